@@ -78,8 +78,10 @@ public:
 private:
     //==============================================================================
     // The crossovers come before the glides, whose constructors already retune them.
-    VariableSplitter<1> focusSplitter;      // isolates the low band that feeds the harmonics
-    VariableSplitter<1> cleanFocusSplitter; // gives the clean path the same phase at the focus
+    // Isolates the low band that feeds the harmonics, and gives the clean path the same phase
+    // response at the focus. Both paths would need the same low-pass of the same input, so
+    // one splitter serves both.
+    VariableSplitter<1> focusSplitter;
     VariableSplitter<2> bandSplitter;       // keeps the harmonics between focus and upper edge
     VariableSplitter<2> cleanBandSplitter;  // gives the clean path the same phase as bandSplitter
 

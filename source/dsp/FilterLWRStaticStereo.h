@@ -117,8 +117,10 @@ namespace AudioDev::FilterIIR
         /** One direct-form-I biquad; the coefficients are the same in both lanes. */
         struct Stage
         {
-            StereoSample a0 {}, a1 {}, a2 {}, b1 {}, b2 {};
-            StereoSample x1 {}, x2 {}, y1 {}, y2 {};
+            // No member initialisers: the filter value-initialises its stages, and the block
+            // pass copies them into locals that need no zeroing first.
+            StereoSample a0, a1, a2, b1, b2;
+            StereoSample x1, x2, y1, y2;
 
             StereoSample process (StereoSample x) noexcept
             {
