@@ -162,7 +162,7 @@ public:
         for (int start = 0; start < numFrames; start += chunkFrames)
         {
             const auto n = juce::jmin (chunkFrames, numFrames - start);
-            Filter::processSideBySide<2> ({ &highPass, &lowPass }, { input + start, input + start }, { high.data(), low + start }, n);
+            Filter::processInPairs<2> ({ &highPass, &lowPass }, { input + start, input + start }, { high.data(), low + start }, n);
             applyPolarity (low + start, n);
 
             for (int i = 0; i < n; ++i)
@@ -261,11 +261,11 @@ public:
     {
         forEachChunk (input, output, numFrames, [this] (const StereoSample* in, StereoSample* out, int n)
         {
-            Filter::processSideBySide<2> ({ &lowPass[0], &highPass[0] }, { in, in }, { low.data(), rest.data() }, n);
+            Filter::processInPairs<2> ({ &lowPass[0], &highPass[0] }, { in, in }, { low.data(), rest.data() }, n);
             applyPolarity (low.data(), n);
 
             // Each filter reads its frame before the next one may write over it.
-            Filter::processSideBySide<4> ({ &lowPass[1], &highPass[1], &compHighPass, &compLowPass },
+            Filter::processInPairs<4> ({ &lowPass[1], &highPass[1], &compHighPass, &compLowPass },
                                           { rest.data(), rest.data(), low.data(), low.data() },
                                           { middle.data(), rest.data(), compensatedHigh.data(), low.data() },
                                           n);

@@ -274,6 +274,39 @@ TEST_P (SplitterSlopes, BlockMethodsMatchFrameByFrameSplitsExactly)
     }
 }
 
+TEST_P (SplitterSlopes, PairedAndSideBySidePassesAgree)
+{
+    // On a processor with AVX the paired pass has its own kernel; both must give the same.
+    std::array<FilterLWRStaticStereo, 4> paired;
+    const int types[] = { FilterLWRStaticStereo::lowPass, FilterLWRStaticStereo::highPass };
+
+    for (size_t f = 0; f < paired.size(); ++f)
+    {
+        paired[f] = makeFilter (types[f % 2], GetParam(), 150.0 * (double) (f + 1));
+        paired[f].clearHistory();
+    }
+
+    auto sideBySide = paired;
+    const auto input = noiseFrames (300);
+    std::vector<std::vector<StereoSample>> pairedOut (4, std::vector<StereoSample> (300)), sideOut = pairedOut;
+
+    for (int pass = 0; pass < 2; ++pass) // the second pass starts from the history the first left
+    {
+        FilterLWRStaticStereo::processInPairs<4> ({ &paired[0], &paired[1], &paired[2], &paired[3] },
+                                                  { input.data(), input.data(), input.data(), input.data() },
+                                                  { pairedOut[0].data(), pairedOut[1].data(), pairedOut[2].data(), pairedOut[3].data() },
+                                                  300);
+        FilterLWRStaticStereo::processSideBySide<4> ({ &sideBySide[0], &sideBySide[1], &sideBySide[2], &sideBySide[3] },
+                                                     { input.data(), input.data(), input.data(), input.data() },
+                                                     { sideOut[0].data(), sideOut[1].data(), sideOut[2].data(), sideOut[3].data() },
+                                                     300);
+
+        for (size_t f = 0; f < 4; ++f)
+            for (size_t i = 0; i < 300; ++i)
+                ASSERT_TRUE (identical (pairedOut[f][i], sideOut[f][i])) << "pass " << pass << ", filter " << f << ", frame " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Crossover, SplitterSlopes, ::testing::Values (0, 1, 2, 3));
 
 TEST (Crossover, SplitterIgnoresSlopesItCannotRun)
