@@ -13,7 +13,10 @@ namespace
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    #include <sanitizer/allocator_interface.h>
+// From the sanitizer runtimes' public interface (sanitizer/allocator_interface.h, which not
+// every compiler installation ships).
+extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*onAllocation) (const volatile void*, std::size_t),
+                                                          void (*onRelease) (const volatile void*));
 
 namespace
 {
