@@ -245,6 +245,37 @@ TEST (EffectFrame, InstanceStartingSwitchedOnFadesTheEffectInAfterItsSlopeIsSet)
     EXPECT_LT (rig.wetLevel(), -90.0f) << "then it fades in";
 }
 
+TEST (EffectFrame, SoloMutesTheDryCopyWhileTheEffectFadesIn)
+{
+    const auto dryShareDuringFadeIn = [] (bool solo)
+    {
+        EffectRig rig (32);
+        rig.effect.setIsPowered (false);
+        rig.settle();
+        rig.effect.dryPathSolo = solo;
+        rig.effect.setIsPowered (true);
+
+        // 30 ms in: the wet level is near -14 dB, the dry copy still weighs about 80 %.
+        for (int processed = 0; processed < 1440; processed += 32)
+            rig.processBlock();
+
+        double output = 0.0, input = 0.0;
+
+        for (int i = 0; i < 32; ++i)
+        {
+            output += std::abs (rig.block.getSample (0, i));
+            input += std::abs (rig.input.getSample (0, i));
+        }
+
+        return output / input;
+    };
+
+    // Without solo the output is still mostly the dry copy; with it only the rising wet part.
+    const auto withoutSolo = dryShareDuringFadeIn (false), withSolo = dryShareDuringFadeIn (true);
+    EXPECT_GT (withoutSolo, 0.7);
+    EXPECT_LT (withSolo, 0.5 * withoutSolo) << "the dry ramp has fallen to about 0.1 %";
+}
+
 TEST (EffectFrame, EmptyBlockAdvancesNothing)
 {
     EffectRig rig (32);
