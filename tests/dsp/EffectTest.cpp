@@ -249,7 +249,10 @@ TEST (EffectFrame, SoloMutesTheDryCopyWhileTheEffectFadesIn)
 {
     const auto dryShareDuringFadeIn = [] (bool solo)
     {
+        // The enhancer's own output is silenced, so that only the dry copy reaches the output.
         EffectRig rig (32);
+        rig.effect.enhancer.outputGainTarget = 0.0;
+        rig.settle();
         rig.effect.setIsPowered (false);
         rig.settle();
         rig.effect.dryPathSolo = solo;
@@ -270,10 +273,8 @@ TEST (EffectFrame, SoloMutesTheDryCopyWhileTheEffectFadesIn)
         return output / input;
     };
 
-    // Without solo the output is still mostly the dry copy; with it only the rising wet part.
-    const auto withoutSolo = dryShareDuringFadeIn (false), withSolo = dryShareDuringFadeIn (true);
-    EXPECT_GT (withoutSolo, 0.7);
-    EXPECT_LT (withSolo, 0.5 * withoutSolo) << "the dry ramp has fallen to about 0.1 %";
+    EXPECT_NEAR (dryShareDuringFadeIn (false), 0.83, 0.02) << "1 - g, g rising from -16 to -14 dB";
+    EXPECT_LT (dryShareDuringFadeIn (true), 0.002) << "the dry ramp has fallen to about 0.1 %";
 }
 
 TEST (EffectFrame, EmptyBlockAdvancesNothing)
