@@ -168,8 +168,7 @@ void BassEnhancer_v2::processSegment (int numFrames) noexcept
         low[i] = StereoOps::select (StereoOps::lessThan (bent, StereoSample {}), bent * (1.0 - harmonicsAmount), bent);
     }
 
-    bandSplitter.middleBand (low, low, numFrames);
-    cleanBandSplitter.bandSum (clean, clean, numFrames);
+    VariableSplitter<2>::middleBandAndBandSum (bandSplitter, low, low, cleanBandSplitter, clean, clean, numFrames);
 
     const auto soloTarget = soloOn != 0.0 ? 0.0 : 1.0;
 

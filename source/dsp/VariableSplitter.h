@@ -262,20 +262,31 @@ public:
         forEachChunk (input, output, numFrames, [this] (const StereoSample* in, StereoSample* out, int n)
         {
             Filter::processInPairs<2> ({ &lowPass[0], &highPass[0] }, { in, in }, { low.data(), rest.data() }, n);
-            applyPolarity (low.data(), n);
-
-            // Each filter reads its frame before the next one may write over it.
-            Filter::processInPairs<4> ({ &lowPass[1], &highPass[1], &compHighPass, &compLowPass },
-                                          { rest.data(), rest.data(), low.data(), low.data() },
-                                          { middle.data(), rest.data(), compensatedHigh.data(), low.data() },
-                                          n);
-
-            for (int i = 0; i < n; ++i)
-            {
-                const auto band0 = compensatedHigh[(std::size_t) i] * invertingPolarity + low[(std::size_t) i];
-                out[i] = (band0 + middle[(std::size_t) i]) + rest[(std::size_t) i] * invertingPolarity;
-            }
+            finishBandSum (out, n);
         });
+    }
+
+    /** middleBand() of one splitter and bandSum() of its twin (same slope) in shared passes,
+        so that the short chain of the middle band runs alongside the twin's filters instead of
+        keeping the processor waiting on its own. Outputs may be inputs. */
+    static void middleBandAndBandSum (VariableSplitter& bandSplitter, const StereoSample* bandInput, StereoSample* bandOutput,
+                                      VariableSplitter& sumSplitter, const StereoSample* sumInput, StereoSample* sumOutput,
+                                      int numFrames) noexcept
+    {
+        auto& a = bandSplitter;
+        auto& b = sumSplitter;
+
+        for (int start = 0; start < numFrames; start += chunkFrames)
+        {
+            const auto n = juce::jmin (chunkFrames, numFrames - start);
+
+            // The second pair continues the middle band from what the first has just written.
+            Filter::processInPairs<4> ({ &a.highPass[0], &b.lowPass[0], &b.highPass[0], &a.lowPass[1] },
+                                       { bandInput + start, sumInput + start, sumInput + start, a.rest.data() },
+                                       { a.rest.data(), b.low.data(), b.rest.data(), bandOutput + start },
+                                       n);
+            b.finishBandSum (sumOutput + start, n);
+        }
     }
 
     Filter highPass[2], lowPass[2];
@@ -283,6 +294,24 @@ public:
 
 private:
     Scratch low, rest, middle, compensatedHigh;
+
+    /** The rest of bandSum(), once low and rest hold the outputs of the lower crossover. */
+    void finishBandSum (StereoSample* output, int n) noexcept
+    {
+        applyPolarity (low.data(), n);
+
+        // Each filter reads its frame before the next one may write over it.
+        Filter::processInPairs<4> ({ &lowPass[1], &highPass[1], &compHighPass, &compLowPass },
+                                   { rest.data(), rest.data(), low.data(), low.data() },
+                                   { middle.data(), rest.data(), compensatedHigh.data(), low.data() },
+                                   n);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const auto band0 = compensatedHigh[(std::size_t) i] * invertingPolarity + low[(std::size_t) i];
+            output[i] = (band0 + middle[(std::size_t) i]) + rest[(std::size_t) i] * invertingPolarity;
+        }
+    }
 
     void split (StereoSample input, StereoSample (&bands)[3]) noexcept
     {
