@@ -62,7 +62,9 @@ namespace orlune
         bool hasDeferredChange() const noexcept { return pendingChange != nullptr; }
 
         /** Sizes the wet ramps for at least numChannels channels, sets their length for the
-            processing rate and puts them at the level the power and the mix ask for. */
+            processing rate and puts them at the level the power and the mix ask for. The
+            derived initialize() does this through prepareMixing(); calling it beforehand (as a
+            processor's prepareToPlay may) changes nothing. Allocates when channels are added. */
         void prepareWetRamps (int numChannels, double processingRate);
 
         //==============================================================================

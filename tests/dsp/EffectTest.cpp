@@ -340,6 +340,10 @@ TEST (EffectFrame, SampleRateIsSafeToReadFromOtherThreads)
 
     effect.initialize ({ 96000.0, 512, 2 });
     EXPECT_EQ (effect.sampleRate.load(), 96000.0);
+
+    // A display reads it as a plain double, in arithmetic.
+    const auto secondsSinceLastFrame = 0.5f;
+    EXPECT_EQ (std::ceil (secondsSinceLastFrame * effect.sampleRate), 48000.0);
 }
 
 //==============================================================================
