@@ -11,8 +11,8 @@ namespace orlune
     It draws nothing of its own: it registers every framework colour id (see colourRoles) with
     a grey default, so any subclass, including a widget's private look-and-feel, answers every
     id. Because a widget's own look-and-feel answers with grey, widgets read their colours on a
-    component above it (see findColourAbove); a plug-in re-tints the whole family by installing
-    a subclass that calls registerPalette on the window.
+    component above it (see findColourAbove). A plug-in re-tints every widget by installing on
+    its window a subclass whose constructor calls registerPalette with its own shades.
 
     Message thread only.
 */
