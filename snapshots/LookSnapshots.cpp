@@ -46,7 +46,7 @@ const juce::Colour captionColour{0xFFE8E8E8};
 
 juce::Image renderPalette()
 {
-    constexpr int rowHeight = 22, nameWidth = 330, swatchWidth = 120, margin = 12;
+    constexpr int rowHeight = 22, nameWidth = 330, swatchWidth = 190, margin = 12;
     const auto samples = makePaletteSamples();
     const int width = margin * 2 + nameWidth + (int)samples.size() * (swatchWidth + margin);
     const int height = margin + rowHeight * (2 + (int)orlune::numShadeSteps + (int)orlune::colourRoles.size()) + margin * 2;
@@ -66,7 +66,7 @@ juce::Image renderPalette()
     {
         SnapshotSheet::drawCaption (g, "shade " + juce::String ((int)step), {margin, y, nameWidth, rowHeight}, captionColour);
         for (size_t column = 0; column < samples.size(); ++column)
-            SnapshotSheet::drawSwatch (g, swatchArea (column, y), samples[column].shades[step]);
+            SnapshotSheet::drawLabelledSwatch (g, swatchArea (column, y), samples[column].shades[step], captionColour);
     }
     y += rowHeight;
 
@@ -74,7 +74,7 @@ juce::Image renderPalette()
     {
         SnapshotSheet::drawCaption (g, role.name, {margin, y, nameWidth, rowHeight}, captionColour);
         for (size_t column = 0; column < samples.size(); ++column)
-            SnapshotSheet::drawSwatch (g, swatchArea (column, y), samples[column].lookAndFeel->findColour (role.colourId));
+            SnapshotSheet::drawLabelledSwatch (g, swatchArea (column, y), samples[column].lookAndFeel->findColour (role.colourId), captionColour);
         y += rowHeight;
     }
 

@@ -26,4 +26,10 @@ void drawSwatch (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour colo
     g.setColour (juce::Colour (0x40000000));
     g.drawRect (area);
 }
+
+void drawLabelledSwatch (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour colour, juce::Colour textColour)
+{
+    drawSwatch (g, area.removeFromLeft (area.getWidth() / 2), colour);
+    drawCaption (g, "#" + colour.toDisplayString (true), area.withTrimmedLeft (8), textColour, 11.0f);
+}
 } // namespace SnapshotSheet

@@ -15,4 +15,7 @@ void drawCaption (juce::Graphics& g, const juce::String& text, juce::Rectangle<i
 
 /** Fills `area` with `colour` over a checkerboard, so that transparency shows. */
 void drawSwatch (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour colour);
+
+/** A swatch in the left half of `area` with the colour's ARGB value written beside it. */
+void drawLabelledSwatch (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour colour, juce::Colour textColour);
 } // namespace SnapshotSheet
