@@ -247,7 +247,6 @@ TEST (ChangeQueue, UnknownIdThrowsBeforeAnythingChanges)
 TEST (ChangeQueue, UpdateAllocatesNothing)
 {
     Running r;
-    std::atomic<bool> stop { false };
 
     // Warm-up: one update with every parameter changed, so each is queued and collected once.
     for (const auto& id : rumblixIds())
@@ -280,5 +279,4 @@ TEST (ChangeQueue, UpdateAllocatesNothing)
     });
 
     EXPECT_EQ (allocations, 0u);
-    stop = true;
 }
