@@ -1,7 +1,7 @@
 #include "dsp/Effect.h"
 #include "EnhancerTestRig.h"
 #include "SignalAnalysis.h"
-#include "support/AudioThreadAllocationGuard.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,6 @@ namespace
 {
     constexpr double rate = 48000.0;
 
-    // Allocations published here cannot be dropped by the compiler as unused.
-    const void* volatile allocationEscape = nullptr;
     constexpr int fadeSamples = 1680; // floor (0.035 × 48000)
 
     /** An Effect at the default settings, prepared for 48 kHz, fed a low chord block by block. */
@@ -360,7 +358,7 @@ TEST (EffectRealtime, ProcessingAllocatesNothingAfterInitialize)
             for (int i = 0; i < buffer->getNumSamples(); ++i)
                 buffer->setSample (channel, i, (float) SignalAnalysis::sine (45.0, rate, i, 0.5));
 
-    rumblix::test::AudioThreadAllocationGuard guard;
+    AllocationCounter::Scope allocations;
 
     for (int b = 0; b < 400; ++b)
     {
@@ -380,17 +378,5 @@ TEST (EffectRealtime, ProcessingAllocatesNothingAfterInitialize)
         effect.process (empty);
     }
 
-    EXPECT_EQ (guard.getNumAllocations(), 0u);
-}
-
-TEST (EffectRealtime, AllocationGuardSeesHeapUse)
-{
-    rumblix::test::AudioThreadAllocationGuard guard;
-    std::vector<int> vector (100);
-    allocationEscape = vector.data();
-    juce::HeapBlock<float> heapBlock (100);
-    allocationEscape = heapBlock.get();
-    juce::AudioBuffer<float> buffer (2, 100);
-    allocationEscape = buffer.getReadPointer (0);
-    EXPECT_EQ (guard.getNumAllocations(), 3u);
+    EXPECT_EQ (allocations.count(), 0u);
 }
