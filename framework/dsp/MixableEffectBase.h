@@ -25,8 +25,9 @@ namespace orlune
         so a change of power takes effect at once instead of fading.
 
         Threads: audio thread for everything except sampleRate, which other threads may read at
-        any time. After the derived initialize() has run, process() never allocates: blocks
-        longer than the prepared maximum run in sections of that length.
+        any time. After the derived initialize() has run, process() never allocates for blocks
+        of no more channels than prepared: blocks longer than the prepared maximum run in
+        sections of that length.
     */
     class MixableEffectBase
     {
