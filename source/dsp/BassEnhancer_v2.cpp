@@ -148,39 +148,66 @@ void BassEnhancer_v2::processSegment (int numFrames) noexcept
 {
     // Every stage runs over the whole segment before the next one starts, so that each
     // recursion runs as one tight loop; each frame still sees exactly the arithmetic it would
-    // see alone, in the same order.
+    // see alone, in the same order. The loops work on local copies of the ramps and followers:
+    // no frame they write can alias a local, so the compiler keeps them in registers.
     auto* const x = frames.data();
     auto* const low = lowBand.data();
     auto* const clean = cleanPath.data();
 
-    for (int i = 0; i < numFrames; ++i)
-        x[i] = x[i] * inputGainSmoother.next (inputGainTarget);
+    {
+        auto inputGain = inputGainSmoother;
+        const auto target = inputGainTarget;
+
+        for (int i = 0; i < numFrames; ++i)
+            x[i] = x[i] * inputGain.next (target);
+
+        inputGainSmoother = inputGain;
+    }
 
     focusSplitter.lowBandAndSum (x, low, clean, numFrames);
 
-    for (int i = 0; i < numFrames; ++i)
     {
-        const auto mono = monoSmoother.next (monoAmount);
-        const auto blended = low[i] * (1.0 - mono) + StereoOps::broadcast (StereoOps::mean (low[i]) * mono);
+        auto monoRamp = monoSmoother;
+        auto left = leftFollower, right = rightFollower;
+        const auto monoTarget = monoAmount;
+        const auto negativeScale = 1.0 - harmonicsAmount;
 
-        // The followers' uneven lag bends the wave; shrinking its negative half bends it further.
-        const auto bent = StereoSample { leftFollower.process (blended[0]), rightFollower.process (blended[1]) };
-        low[i] = StereoOps::select (StereoOps::lessThan (bent, StereoSample {}), bent * (1.0 - harmonicsAmount), bent);
+        for (int i = 0; i < numFrames; ++i)
+        {
+            const auto mono = monoRamp.next (monoTarget);
+            const auto blended = low[i] * (1.0 - mono) + StereoOps::broadcast (StereoOps::mean (low[i]) * mono);
+
+            // The followers' uneven lag bends the wave; shrinking its negative half bends it further.
+            const auto bent = StereoSample { left.process (blended[0]), right.process (blended[1]) };
+            low[i] = StereoOps::select (StereoOps::lessThan (bent, StereoSample {}), bent * negativeScale, bent);
+        }
+
+        monoSmoother = monoRamp;
+        leftFollower = left;
+        rightFollower = right;
     }
 
     VariableSplitter<2>::middleBandAndBandSum (bandSplitter, low, low, cleanBandSplitter, clean, clean, numFrames);
 
-    const auto soloTarget = soloOn != 0.0 ? 0.0 : 1.0;
-
-    for (int i = 0; i < numFrames; ++i)
     {
-        const auto harmonics = low[i] * boostSmoother.next (boost);
-        const auto cleanFrame = clean[i] * soloSmoother.next (soloTarget);
-        const auto delayed = delayHarmonics (harmonics);
+        auto boostRamp = boostSmoother, soloRamp = soloSmoother, outputGain = outputGainSmoother;
+        const auto boostTarget = boost, outputTarget = outputGainTarget;
+        const auto soloTarget = soloOn != 0.0 ? 0.0 : 1.0;
 
-        cleanMeans[(size_t) i] = (float) StereoOps::mean (cleanFrame);
-        harmonicsMeans[(size_t) i] = (float) StereoOps::mean (delayed);
-        x[i] = (cleanFrame + delayed) * outputGainSmoother.next (outputGainTarget);
+        for (int i = 0; i < numFrames; ++i)
+        {
+            const auto harmonics = low[i] * boostRamp.next (boostTarget);
+            const auto cleanFrame = clean[i] * soloRamp.next (soloTarget);
+            const auto delayed = delayHarmonics (harmonics);
+
+            cleanMeans[(size_t) i] = (float) StereoOps::mean (cleanFrame);
+            harmonicsMeans[(size_t) i] = (float) StereoOps::mean (delayed);
+            x[i] = (cleanFrame + delayed) * outputGain.next (outputTarget);
+        }
+
+        boostSmoother = boostRamp;
+        soloSmoother = soloRamp;
+        outputGainSmoother = outputGain;
     }
 
     cleanFifo.push (cleanMeans.data(), numFrames);
