@@ -1,4 +1,4 @@
-// Part 1.102: the change queue. Changes reach listeners at once and value callbacks on the
+// The change queue. Changes reach listeners at once and value callbacks on the
 // audio thread (the thread that last ran update()), once per update, with the latest value.
 
 #include "ParameterTestRig.h"

@@ -1,4 +1,4 @@
-// Part 1.102 under threads (run under ThreadSanitizer in CI): changes from several threads while
+// The change queue under threads (run under ThreadSanitizer in CI): changes from several threads while
 // another thread runs update(), block after block.
 
 #include "ParameterTestRig.h"

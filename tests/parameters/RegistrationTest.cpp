@@ -1,4 +1,4 @@
-// Part 1.103: records become host parameters or hidden values; the state tree's layout.
+// Records become host parameters or hidden values; the state tree's layout.
 
 #include "ParameterTestRig.h"
 
