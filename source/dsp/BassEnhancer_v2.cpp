@@ -4,15 +4,21 @@
 
 namespace
 {
-    constexpr float glideReportIntervalMs = 0.5f;
-    constexpr float glideMs = 25.0f;
-    constexpr double delayRingMs = 200.0;
-}
+constexpr float glideReportIntervalMs = 0.5f;
+constexpr float glideMs = 25.0f;
+constexpr double delayRingMs = 200.0;
+} // namespace
 
 BassEnhancer_v2::BassEnhancer_v2()
-    : focusSmoother (160.0f, glideReportIntervalMs, [this] (float hz) { focusChanged (hz); }, glideMs),
-      rangeSmoother (50.0f, glideReportIntervalMs, [this] (float range) { rangeChanged (range); }, glideMs)
+    : focusSmoother (160.0f, glideReportIntervalMs, reportTo (&BassEnhancer_v2::focusChanged), glideMs)
+    , rangeSmoother (50.0f, glideReportIntervalMs, reportTo (&BassEnhancer_v2::rangeChanged), glideMs)
 {
+}
+
+std::function<void (float)> BassEnhancer_v2::reportTo (void (BassEnhancer_v2::*changed) (float) noexcept)
+{
+    return [this, changed] (float value)
+    { (this->*changed) (value); };
 }
 
 //==============================================================================
@@ -93,7 +99,7 @@ void BassEnhancer_v2::rangeChanged (float range) noexcept
 void BassEnhancer_v2::process (double& left, double& right) noexcept
 {
     beginSegment (1);
-    frames[0] = StereoSample { left, right };
+    frames[0] = StereoSample{ left, right };
     processSegment (1);
     left = frames[0][0];
     right = frames[0][1];
@@ -108,7 +114,7 @@ void BassEnhancer_v2::process (float* left, float* right, int numSamples) noexce
         auto* const segmentRight = right != nullptr ? right + done : nullptr;
 
         for (int i = 0; i < length; ++i)
-            frames[(size_t) i] = StereoSample { (double) segmentLeft[i], segmentRight != nullptr ? (double) segmentRight[i] : 0.0 };
+            frames[(size_t) i] = StereoSample{ (double) segmentLeft[i], segmentRight != nullptr ? (double) segmentRight[i] : 0.0 };
 
         processSegment (length);
 
@@ -178,8 +184,8 @@ void BassEnhancer_v2::processSegment (int numFrames) noexcept
             const auto blended = low[i] * (1.0 - mono) + StereoOps::broadcast (StereoOps::mean (low[i]) * mono);
 
             // The followers' uneven lag bends the wave; shrinking its negative half bends it further.
-            const auto bent = StereoSample { left.process (blended[0]), right.process (blended[1]) };
-            low[i] = StereoOps::select (StereoOps::lessThan (bent, StereoSample {}), bent * negativeScale, bent);
+            const auto bent = StereoSample{ left.process (blended[0]), right.process (blended[1]) };
+            low[i] = StereoOps::select (StereoOps::lessThan (bent, StereoSample{}), bent * negativeScale, bent);
         }
 
         monoSmoother = monoRamp;

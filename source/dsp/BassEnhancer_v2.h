@@ -115,15 +115,16 @@ private:
     void processSegment (int numFrames) noexcept;
     StereoSample delayHarmonics (StereoSample harmonics) noexcept;
     void setDelayFromMs (double ms) noexcept;
+    std::function<void (float)> reportTo (void (BassEnhancer_v2::*changed) (float) noexcept);
     void focusChanged (float hz) noexcept;
     void rangeChanged (float range) noexcept;
 
-    Smoother boostSmoother { 20.0, Smoother::ninetyNinePercent, 1.0 };
-    Smoother monoSmoother { 20.0, Smoother::ninetyNinePercent, 1.0 };
-    Smoother soloSmoother { 20.0, Smoother::ninetyNinePercent, 1.0 };
-    Smoother inputGainSmoother { 20.0, Smoother::ninetyNinePercent, 1.0 };
-    Smoother outputGainSmoother { 20.0, Smoother::ninetyNinePercent, 1.0 };
-    Smoother preDelaySmoother { 250.0, Smoother::oneTimeConstant, 0.0 };
+    Smoother boostSmoother{ 20.0, Smoother::ninetyNinePercent, 1.0 };
+    Smoother monoSmoother{ 20.0, Smoother::ninetyNinePercent, 1.0 };
+    Smoother soloSmoother{ 20.0, Smoother::ninetyNinePercent, 1.0 };
+    Smoother inputGainSmoother{ 20.0, Smoother::ninetyNinePercent, 1.0 };
+    Smoother outputGainSmoother{ 20.0, Smoother::ninetyNinePercent, 1.0 };
+    Smoother preDelaySmoother{ 250.0, Smoother::oneTimeConstant, 0.0 };
 
     // The pre-delay line: one ring of frames, read with linear interpolation.
     double delaySampleRate = 44100.0;

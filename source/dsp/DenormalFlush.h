@@ -12,18 +12,18 @@
 */
 namespace DenormalFlush
 {
-    constexpr double bound = 2.22507e-308;
+constexpr double bound = 2.22507e-308;
 
-    inline double flush (double v) noexcept
-    {
-        return ((v > -bound && v < 0.0) || (v > 0.0 && v < bound)) ? 0.0 : v;
-    }
-
-    /** The same rule on both lanes of a frame, without a branch. */
-    inline StereoSample flush (StereoSample v) noexcept
-    {
-        using namespace StereoOps;
-        const auto tiny = both (lessThan (abs (v), broadcast (bound)), notEqual (v, StereoSample {}));
-        return zeroWhere (tiny, v);
-    }
+inline double flush (double v) noexcept
+{
+    return ((v > -bound && v < 0.0) || (v > 0.0 && v < bound)) ? 0.0 : v;
 }
+
+/** The same rule on both lanes of a frame, without a branch. */
+inline StereoSample flush (StereoSample v) noexcept
+{
+    using namespace StereoOps;
+    const auto tiny = both (lessThan (abs (v), broadcast (bound)), notEqual (v, StereoSample{}));
+    return zeroWhere (tiny, v);
+}
+} // namespace DenormalFlush

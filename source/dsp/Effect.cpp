@@ -2,7 +2,7 @@
 
 namespace
 {
-    constexpr int highestOfferedSlope = 2;
+constexpr int highestOfferedSlope = 2;
 }
 
 void Effect::initialize (const juce::dsp::ProcessSpec& spec)
@@ -22,7 +22,8 @@ void Effect::setEnhancerSlope (int slopeIndex)
         return;
     }
 
-    deferUntilSilent ([this, index] { enhancer.setEnhancerSlope (index); });
+    deferUntilSilent ([this, index]
+                      { enhancer.setEnhancerSlope (index); });
 }
 
 void Effect::processBuffer (juce::AudioBuffer<float>& buffer)

@@ -40,7 +40,7 @@ private:
     void processBuffer (juce::AudioBuffer<float>& buffer) override;
     void processBufferDry (juce::AudioBuffer<float>& buffer) override;
 
-    Smoother dryRamp { 20.0, Smoother::ninetyNinePercent, 1.0 };
+    Smoother dryRamp{ 20.0, Smoother::ninetyNinePercent, 1.0 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Effect)
 };

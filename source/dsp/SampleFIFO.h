@@ -21,7 +21,7 @@ public:
     SampleFIFO()
         : fifo (capacity)
     {
-        buffer.insertMultiple (0, T {}, capacity);
+        buffer.insertMultiple (0, T{}, capacity);
     }
 
     /** Writer thread. Stores min (count, free space) values; returns how many. */

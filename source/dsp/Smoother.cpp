@@ -3,9 +3,9 @@
 #include <cmath>
 
 Smoother::Smoother (double newTimeMs, double newLogRemainder, double initialValue) noexcept
-    : timeMs (newTimeMs),
-      value (initialValue),
-      logRemainder (newLogRemainder)
+    : timeMs (newTimeMs)
+    , value (initialValue)
+    , logRemainder (newLogRemainder)
 {
     coefficient = coefficientFor (timeMs, logRemainder, sampleRate);
 }

@@ -145,7 +145,7 @@ public:
     /** Writes the low band to index 0 and the high band to index 1 of each array. */
     void process (double left, double right, double* leftBands, double* rightBands) noexcept
     {
-        const StereoSample input { left, right };
+        const StereoSample input{ left, right };
         const auto band0 = lowPass.process (input) * invertingPolarity;
         const auto band1 = highPass.process (input);
 
@@ -199,7 +199,8 @@ public:
     /** Sets the rate of every filter and clears all history; frequencies and slope stay. */
     void init (double sampleRate) noexcept
     {
-        forEachFilter ([sampleRate] (Filter& f) { VariableSplitterBase::init (f, sampleRate); });
+        forEachFilter ([sampleRate] (Filter& f)
+                       { VariableSplitterBase::init (f, sampleRate); });
     }
 
     /** Sets the slope of every filter; an index outside 0 to 3 is ignored. History stays. */
@@ -211,7 +212,8 @@ public:
             return;
 
         storeSlope (index);
-        forEachFilter ([index] (Filter& f) { VariableSplitterBase::setSlope (f, index); });
+        forEachFilter ([index] (Filter& f)
+                       { VariableSplitterBase::setSlope (f, index); });
     }
 
     /** Moves crossover 0 (the lower) or 1 (the upper, with its compensation pair). History stays. */
@@ -237,7 +239,7 @@ public:
     void process (double left, double right, double* leftBands, double* rightBands) noexcept
     {
         StereoSample bands[3];
-        split (StereoSample { left, right }, bands);
+        split (StereoSample{ left, right }, bands);
 
         for (int i = 0; i < 3; ++i)
         {
@@ -250,9 +252,7 @@ public:
     void middleBand (const StereoSample* input, StereoSample* output, int numFrames) noexcept
     {
         forEachChunk (input, output, numFrames, [this] (const StereoSample* in, StereoSample* out, int n)
-        {
-            Filter::processSideBySide<2> ({ &highPass[0], &lowPass[1] }, { in, rest.data() }, { rest.data(), out }, n);
-        });
+                      { Filter::processSideBySide<2> ({ &highPass[0], &lowPass[1] }, { in, rest.data() }, { rest.data(), out }, n); });
     }
 
     /** Band 0 + band 1 + band 2 of a block: the input through both crossovers' all-pass
@@ -260,10 +260,9 @@ public:
     void bandSum (const StereoSample* input, StereoSample* output, int numFrames) noexcept
     {
         forEachChunk (input, output, numFrames, [this] (const StereoSample* in, StereoSample* out, int n)
-        {
+                      {
             Filter::processInPairs<2> ({ &lowPass[0], &highPass[0] }, { in, in }, { low.data(), rest.data() }, n);
-            finishBandSum (out, n);
-        });
+            finishBandSum (out, n); });
     }
 
     /** middleBand() of one splitter and bandSum() of its twin (same slope) in shared passes,

@@ -11,39 +11,39 @@ using namespace SignalAnalysis;
 
 namespace
 {
-    constexpr int oneSecond = 48000;
+constexpr int oneSecond = 48000;
 
-    /** A 40 Hz sine, an octave below the default focus, the same in both channels. */
-    std::pair<float, float> lowSine (int i)
-    {
-        const auto s = (float) sine (40.0, rate, i, 0.5);
-        return { s, s };
-    }
-
-    double rms (const std::vector<double>& signal)
-    {
-        double sum = 0.0;
-
-        for (auto v : signal)
-            sum += v * v;
-
-        return std::sqrt (sum / (double) signal.size());
-    }
-
-    /** Two sines in each channel, different left and right, all below the focus. */
-    std::pair<float, float> lowChord (int i)
-    {
-        return { (float) (sine (40.0, rate, i, 0.4) + sine (55.0, rate, i, 0.2)),
-                 (float) (sine (47.0, rate, i, 0.3) + sine (33.0, rate, i, 0.3)) };
-    }
-
-    std::vector<double> harmonicsOfLowSine (const Settings& settings)
-    {
-        BassEnhancer_v2 enhancer;
-        prepare (enhancer, settings);
-        return run (enhancer, 2 * oneSecond, oneSecond, lowSine).harmonics;
-    }
+/** A 40 Hz sine, an octave below the default focus, the same in both channels. */
+std::pair<float, float> lowSine (int i)
+{
+    const auto s = (float) sine (40.0, rate, i, 0.5);
+    return { s, s };
 }
+
+double rms (const std::vector<double>& signal)
+{
+    double sum = 0.0;
+
+    for (auto v : signal)
+        sum += v * v;
+
+    return std::sqrt (sum / (double) signal.size());
+}
+
+/** Two sines in each channel, different left and right, all below the focus. */
+std::pair<float, float> lowChord (int i)
+{
+    return { (float) (sine (40.0, rate, i, 0.4) + sine (55.0, rate, i, 0.2)),
+             (float) (sine (47.0, rate, i, 0.3) + sine (33.0, rate, i, 0.3)) };
+}
+
+std::vector<double> harmonicsOfLowSine (const Settings& settings)
+{
+    BassEnhancer_v2 enhancer;
+    prepare (enhancer, settings);
+    return run (enhancer, 2 * oneSecond, oneSecond, lowSine).harmonics;
+}
+} // namespace
 
 TEST (BassEnhancer, HarmonicsOfALowSineFollowTheBandAboveTheFocus)
 {
@@ -61,7 +61,7 @@ TEST (BassEnhancer, HarmonicsOfALowSineFollowTheBandAboveTheFocus)
         return toDecibels (amplitudeAt (harmonicsOfLowSine (settings), frequency, rate));
     };
 
-    const Band narrow { 80.0f, 0.0f }, wide { 80.0f, 100.0f }, higher { 160.0f, 0.0f };
+    const Band narrow{ 80.0f, 0.0f }, wide{ 80.0f, 100.0f }, higher{ 160.0f, 0.0f };
 
     for (auto frequency : { 80.0, 120.0 })
         EXPECT_NEAR (levelAt (narrow, frequency), levelAt (wide, frequency), 3.0) << frequency << " Hz is inside both bands";
@@ -95,10 +95,9 @@ TEST (BassEnhancer, ZeroBoostLeavesTheCleanMagnitudeUntouched)
     // Half a second of silence lets the boost ramp fall from 1 to below 1e-26.
     constexpr int impulseAt = oneSecond / 2, length = 1 << 16;
     const auto capture = run (enhancer, impulseAt + length, length, [] (int i)
-    {
+                              {
         const auto x = i == impulseAt ? 1.0f : 0.0f;
-        return std::make_pair (x, x);
-    });
+        return std::make_pair (x, x); });
 
     for (auto frequency : logSpacedFrequencies (20.0, 20000.0, 30))
         EXPECT_NEAR (dftMagnitude (capture.left, frequency, rate), 1.0, 1e-6) << frequency << " Hz";
@@ -217,12 +216,18 @@ TEST (BassEnhancer, BlocksGiveExactlyWhatSingleFramesGive)
     // Glides, slope switches and a pre-delay ramp, each starting inside a block.
     const auto changeAt = [] (BassEnhancer_v2& e, int frame)
     {
-        if (frame == 700) e.setFocus (160.0f);
-        if (frame == 1500) e.rangeSmoother.setTarget (20.0f);
-        if (frame == 3000) e.setEnhancerSlope (0);
-        if (frame == 3333) e.preDelayMsTarget = 7.0;
-        if (frame == 5000) e.setEnhancerSlope (2);
-        if (frame == 5100) e.setFocus (45.0f);
+        if (frame == 700)
+            e.setFocus (160.0f);
+        if (frame == 1500)
+            e.rangeSmoother.setTarget (20.0f);
+        if (frame == 3000)
+            e.setEnhancerSlope (0);
+        if (frame == 3333)
+            e.preDelayMsTarget = 7.0;
+        if (frame == 5000)
+            e.setEnhancerSlope (2);
+        if (frame == 5100)
+            e.setFocus (45.0f);
     };
 
     constexpr int total = 9000, blockSize = 300;
@@ -250,9 +255,7 @@ TEST (BassEnhancer, BlocksGiveExactlyWhatSingleFramesGive)
             changeAt (blocks, start + done);
             auto length = 1;
 
-            while (done + length < blockSize && start + done + length != 700 && start + done + length != 1500
-                   && start + done + length != 3000 && start + done + length != 3333
-                   && start + done + length != 5000 && start + done + length != 5100)
+            while (done + length < blockSize && start + done + length != 700 && start + done + length != 1500 && start + done + length != 3000 && start + done + length != 3333 && start + done + length != 5000 && start + done + length != 5100)
                 ++length;
 
             blocks.process (left.data() + done, right.data() + done, length);

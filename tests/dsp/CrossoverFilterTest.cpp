@@ -1,7 +1,7 @@
+#include "SignalAnalysis.h"
 #include "dsp/DenormalFlush.h"
 #include "dsp/FilterLWRStaticStereo.h"
 #include "dsp/VariableSplitter.h"
-#include "SignalAnalysis.h"
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
@@ -13,58 +13,62 @@ using namespace SignalAnalysis;
 
 namespace
 {
-    constexpr double rate = 48000.0;
+constexpr double rate = 48000.0;
 
-    FilterLWRStaticStereo makeFilter (int type, int slope, double frequency)
-    {
-        FilterLWRStaticStereo filter;
-        filter.sampleRate = rate;
-        filter.type = type;
-        filter.slope = slope;
-        filter.frequency = frequency;
-        filter.update();
-        return filter;
-    }
-
-    /** The left channel's response to a unit impulse. */
-    template <typename ProcessFrame>
-    std::vector<double> impulseResponse (int length, ProcessFrame&& processFrame)
-    {
-        std::vector<double> response;
-
-        for (int i = 0; i < length; ++i)
-            response.push_back (processFrame (i == 0 ? 1.0 : 0.0));
-
-        return response;
-    }
-
-    std::vector<double> filterImpulseResponse (FilterLWRStaticStereo filter, int length = 8192)
-    {
-        return impulseResponse (length, [&] (double x) { return filter.process (StereoSample { x, 0.0 })[0]; });
-    }
-
-    /** Deterministic noise frames, different in the two channels. */
-    std::vector<StereoSample> noiseFrames (int count)
-    {
-        juce::Random random (42);
-        std::vector<StereoSample> frames;
-
-        for (int i = 0; i < count; ++i)
-            frames.push_back (StereoSample { random.nextDouble() - 0.5, random.nextDouble() - 0.5 });
-
-        return frames;
-    }
-
-    bool identical (StereoSample a, StereoSample b)
-    {
-        return a[0] == b[0] && a[1] == b[1];
-    }
+FilterLWRStaticStereo makeFilter (int type, int slope, double frequency)
+{
+    FilterLWRStaticStereo filter;
+    filter.sampleRate = rate;
+    filter.type = type;
+    filter.slope = slope;
+    filter.frequency = frequency;
+    filter.update();
+    return filter;
 }
+
+/** The left channel's response to a unit impulse. */
+template <typename ProcessFrame>
+std::vector<double> impulseResponse (int length, ProcessFrame&& processFrame)
+{
+    std::vector<double> response;
+
+    for (int i = 0; i < length; ++i)
+        response.push_back (processFrame (i == 0 ? 1.0 : 0.0));
+
+    return response;
+}
+
+std::vector<double> filterImpulseResponse (FilterLWRStaticStereo filter, int length = 8192)
+{
+    return impulseResponse (length, [&] (double x)
+                            { return filter.process (StereoSample{ x, 0.0 })[0]; });
+}
+
+/** Deterministic noise frames, different in the two channels. */
+std::vector<StereoSample> noiseFrames (int count)
+{
+    juce::Random random (42);
+    std::vector<StereoSample> frames;
+
+    for (int i = 0; i < count; ++i)
+        frames.push_back (StereoSample{ random.nextDouble() - 0.5, random.nextDouble() - 0.5 });
+
+    return frames;
+}
+
+bool identical (StereoSample a, StereoSample b)
+{
+    return a[0] == b[0] && a[1] == b[1];
+}
+} // namespace
 
 //==============================================================================
 TEST (DenormalFlush, ZeroesOnlyValuesStrictlyInsideTheBound)
 {
-    struct Case { double input, expected; };
+    struct Case
+    {
+        double input, expected;
+    };
     const Case cases[] = {
         { 1e-310, 0.0 },
         { -1e-310, 0.0 },
@@ -77,12 +81,12 @@ TEST (DenormalFlush, ZeroesOnlyValuesStrictlyInsideTheBound)
     for (const auto& c : cases)
     {
         EXPECT_EQ (DenormalFlush::flush (c.input), c.expected) << c.input;
-        const auto both = DenormalFlush::flush (StereoSample { c.input, -c.input });
+        const auto both = DenormalFlush::flush (StereoSample{ c.input, -c.input });
         EXPECT_EQ (both[0], c.expected) << "left lane, " << c.input;
         EXPECT_EQ (both[1], -c.expected) << "right lane, " << -c.input;
     }
 
-    const auto negativeZero = DenormalFlush::flush (StereoSample { -0.0, std::numeric_limits<double>::quiet_NaN() });
+    const auto negativeZero = DenormalFlush::flush (StereoSample{ -0.0, std::numeric_limits<double>::quiet_NaN() });
     EXPECT_TRUE (std::signbit (negativeZero[0])) << "-0 is not a tiny value and keeps its sign";
     EXPECT_TRUE (std::isnan (negativeZero[1])) << "NaN passes the flush";
 }
@@ -155,7 +159,7 @@ TEST (Crossover, LoweredSlopeKeepsTheOtherStagesHistoryForLater)
     // Lowered, stages 1 to 3 stand still; raised again they resume where they stopped.
     filter.slope = 0;
     filter.update();
-    filter.process (StereoSample { 0.25, 0.25 });
+    filter.process (StereoSample{ 0.25, 0.25 });
     filter.slope = 2;
     filter.update();
 
@@ -204,11 +208,10 @@ TEST_P (SplitterSlopes, TwoBandsSumToFlatMagnitude)
     splitter.init (rate);
 
     const auto response = impulseResponse (1 << 17, [&] (double x)
-    {
+                                           {
         double left[2], right[2];
         splitter.process (x, x, left, right);
-        return left[0] + left[1];
-    });
+        return left[0] + left[1]; });
 
     for (auto frequency : logSpacedFrequencies (10.0, 20000.0, 40))
         EXPECT_NEAR (dftMagnitude (response, frequency, rate), 1.0, 1e-6) << frequency << " Hz";
@@ -223,11 +226,10 @@ TEST_P (SplitterSlopes, ThreeBandsSumToFlatMagnitude)
     splitter.init (rate);
 
     const auto response = impulseResponse (1 << 17, [&] (double x)
-    {
+                                           {
         double left[3], right[3];
         splitter.process (x, x, left, right);
-        return left[0] + left[1] + left[2];
-    });
+        return left[0] + left[1] + left[2]; });
 
     for (auto frequency : logSpacedFrequencies (10.0, 20000.0, 40))
         EXPECT_NEAR (dftMagnitude (response, frequency, rate), 1.0, 1e-6) << frequency << " Hz";
@@ -262,14 +264,14 @@ TEST_P (SplitterSlopes, BlockMethodsMatchFrameByFrameSplitsExactly)
     {
         double left[3], right[3];
         focusFrames.process (input[i][0], input[i][1], left, right);
-        ASSERT_TRUE (identical (low[i], StereoSample { left[0], right[0] })) << "low band, frame " << i;
-        ASSERT_TRUE (identical (focusSum[i], StereoSample { left[0] + left[1], right[0] + right[1] })) << "two-band sum, frame " << i;
+        ASSERT_TRUE (identical (low[i], StereoSample{ left[0], right[0] })) << "low band, frame " << i;
+        ASSERT_TRUE (identical (focusSum[i], StereoSample{ left[0] + left[1], right[0] + right[1] })) << "two-band sum, frame " << i;
 
         middleFrames.process (input[i][0], input[i][1], left, right);
-        ASSERT_TRUE (identical (middle[i], StereoSample { left[1], right[1] })) << "middle band, frame " << i;
+        ASSERT_TRUE (identical (middle[i], StereoSample{ left[1], right[1] })) << "middle band, frame " << i;
 
         sumFrames.process (input[i][0], input[i][1], left, right);
-        ASSERT_TRUE (identical (bandSum[i], StereoSample { (left[0] + left[1]) + left[2], (right[0] + right[1]) + right[2] }))
+        ASSERT_TRUE (identical (bandSum[i], StereoSample{ (left[0] + left[1]) + left[2], (right[0] + right[1]) + right[2] }))
             << "three-band sum, frame " << i;
     }
 }

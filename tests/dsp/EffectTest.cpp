@@ -9,95 +9,95 @@
 
 namespace
 {
-    constexpr double rate = 48000.0;
+constexpr double rate = 48000.0;
 
-    constexpr int fadeSamples = 1680; // floor (0.035 × 48000)
+constexpr int fadeSamples = 1680; // floor (0.035 × 48000)
 
-    /** An Effect at the default settings, prepared for 48 kHz, fed a low chord block by block. */
-    class EffectRig
+/** An Effect at the default settings, prepared for 48 kHz, fed a low chord block by block. */
+class EffectRig
+{
+public:
+    explicit EffectRig (int blockSize = 32, int numChannels = 2, int preparedBlockSize = -1)
+        : block (numChannels, blockSize)
     {
-    public:
-        explicit EffectRig (int blockSize = 32, int numChannels = 2, int preparedBlockSize = -1)
-            : block (numChannels, blockSize)
-        {
-            EnhancerTestRig::apply (effect.enhancer, {});
-            effect.initialize ({ rate, (juce::uint32) (preparedBlockSize > 0 ? preparedBlockSize : blockSize), (juce::uint32) numChannels });
-        }
-
-        /** Processes the next block; returns how many frames the enhancer ran. */
-        int processBlock()
-        {
-            fillInput();
-            input.makeCopyOf (block, true);
-            const auto before = displayed();
-            effect.process (block);
-            const auto ran = displayed() - before;
-            drainDisplays();
-            return ran;
-        }
-
-        /** Processes blocks until the wet level stands still and the effect is on. */
-        void settle()
-        {
-            for (int i = 0; i < 200; ++i)
-                processBlock();
-        }
-
-        bool outputEqualsInput (int sample) const
-        {
-            for (int channel = 0; channel < block.getNumChannels(); ++channel)
-                if (block.getSample (channel, sample) != input.getSample (channel, sample))
-                    return false;
-
-            return true;
-        }
-
-        float wetLevel() const { return effect.wetGainRamps.front().getCurrentValue(); }
-
-        Effect effect;
-        juce::AudioBuffer<float> block, input;
-        int position = 0;
-
-    private:
-        void fillInput()
-        {
-            for (int i = 0; i < block.getNumSamples(); ++i, ++position)
-            {
-                const auto frame = std::make_pair ((float) SignalAnalysis::sine (40.0, rate, position, 0.4),
-                                                   (float) SignalAnalysis::sine (55.0, rate, position, 0.3));
-                block.setSample (0, i, frame.first);
-
-                if (block.getNumChannels() > 1)
-                    block.setSample (1, i, frame.second);
-            }
-        }
-
-        int displayed() const { return totalDrained + effect.enhancer.harmonicsFifo.getNumReady(); }
-
-        void drainDisplays()
-        {
-            std::vector<float> sink (SampleFIFO<float>::capacity);
-            totalDrained += effect.enhancer.harmonicsFifo.pull (sink.data(), (int) sink.size());
-            effect.enhancer.cleanFifo.pull (sink.data(), (int) sink.size());
-        }
-
-        int totalDrained = 0;
-    };
-
-    /** Processes blocks until the frame is silent; returns how many it took. */
-    int blocksUntilSilent (EffectRig& rig)
-    {
-        for (int blocks = 1; blocks < 1000; ++blocks)
-        {
-            rig.processBlock();
-
-            if (rig.effect.isSilent())
-                return blocks;
-        }
-
-        return -1;
+        EnhancerTestRig::apply (effect.enhancer, {});
+        effect.initialize ({ rate, (juce::uint32) (preparedBlockSize > 0 ? preparedBlockSize : blockSize), (juce::uint32) numChannels });
     }
+
+    /** Processes the next block; returns how many frames the enhancer ran. */
+    int processBlock()
+    {
+        fillInput();
+        input.makeCopyOf (block, true);
+        const auto before = displayed();
+        effect.process (block);
+        const auto ran = displayed() - before;
+        drainDisplays();
+        return ran;
+    }
+
+    /** Processes blocks until the wet level stands still and the effect is on. */
+    void settle()
+    {
+        for (int i = 0; i < 200; ++i)
+            processBlock();
+    }
+
+    bool outputEqualsInput (int sample) const
+    {
+        for (int channel = 0; channel < block.getNumChannels(); ++channel)
+            if (block.getSample (channel, sample) != input.getSample (channel, sample))
+                return false;
+
+        return true;
+    }
+
+    float wetLevel() const { return effect.wetGainRamps.front().getCurrentValue(); }
+
+    Effect effect;
+    juce::AudioBuffer<float> block, input;
+    int position = 0;
+
+private:
+    void fillInput()
+    {
+        for (int i = 0; i < block.getNumSamples(); ++i, ++position)
+        {
+            const auto frame = std::make_pair ((float) SignalAnalysis::sine (40.0, rate, position, 0.4),
+                                               (float) SignalAnalysis::sine (55.0, rate, position, 0.3));
+            block.setSample (0, i, frame.first);
+
+            if (block.getNumChannels() > 1)
+                block.setSample (1, i, frame.second);
+        }
+    }
+
+    int displayed() const { return totalDrained + effect.enhancer.harmonicsFifo.getNumReady(); }
+
+    void drainDisplays()
+    {
+        std::vector<float> sink (SampleFIFO<float>::capacity);
+        totalDrained += effect.enhancer.harmonicsFifo.pull (sink.data(), (int) sink.size());
+        effect.enhancer.cleanFifo.pull (sink.data(), (int) sink.size());
+    }
+
+    int totalDrained = 0;
+};
+
+/** Processes blocks until the frame is silent; returns how many it took. */
+int blocksUntilSilent (EffectRig& rig)
+{
+    for (int blocks = 1; blocks < 1000; ++blocks)
+    {
+        rig.processBlock();
+
+        if (rig.effect.isSilent())
+            return blocks;
+    }
+
+    return -1;
 }
+} // namespace
 
 //==============================================================================
 TEST (EffectFrame, SwitchingOffCrossfadesToDryOver35MsThenStopsTheEnhancer)
@@ -163,9 +163,12 @@ TEST (EffectFrame, SlopeChangeWhileSilentIsImmediateAndOutOfRangeIndicesAreClamp
     rig.effect.setIsPowered (false);
     rig.settle();
 
-    struct Case { int requested, applied; };
+    struct Case
+    {
+        int requested, applied;
+    };
 
-    for (const auto& c : { Case { 0, 0 }, Case { 2, 2 }, Case { 7, 2 }, Case { -3, 0 } })
+    for (const auto& c : { Case{ 0, 0 }, Case{ 2, 2 }, Case{ 7, 2 }, Case{ -3, 0 } })
     {
         rig.effect.setEnhancerSlope (c.requested);
         EXPECT_EQ (rig.effect.enhancer.getSlope(), c.applied) << c.requested;
@@ -364,14 +367,29 @@ TEST (EffectRealtime, ProcessingAllocatesNothingAfterInitialize)
     {
         switch (b % 50)
         {
-            case 1:  effect.setEnhancerSlope ((b / 50) % 3); break;
-            case 5:  effect.enhancer.setFocus (b % 100 == 5 ? 150.0f : 60.0f); break;
-            case 9:  effect.enhancer.rangeSmoother.setTarget ((float) (b % 101)); break;
-            case 13: effect.enhancer.preDelayMsTarget = (double) (b % 90); break;
-            case 17: effect.dryPathSolo = ! effect.dryPathSolo; break;
-            case 20: effect.setIsPowered (false); break;
-            case 30: effect.setIsPowered (true); break;
-            default: break;
+            case 1:
+                effect.setEnhancerSlope ((b / 50) % 3);
+                break;
+            case 5:
+                effect.enhancer.setFocus (b % 100 == 5 ? 150.0f : 60.0f);
+                break;
+            case 9:
+                effect.enhancer.rangeSmoother.setTarget ((float) (b % 101));
+                break;
+            case 13:
+                effect.enhancer.preDelayMsTarget = (double) (b % 90);
+                break;
+            case 17:
+                effect.dryPathSolo = ! effect.dryPathSolo;
+                break;
+            case 20:
+                effect.setIsPowered (false);
+                break;
+            case 30:
+                effect.setIsPowered (true);
+                break;
+            default:
+                break;
         }
 
         effect.process (b % 7 == 3 ? longer : (b % 11 == 4 ? mono : stereo));

@@ -8,13 +8,13 @@
 
 namespace
 {
-    constexpr int usable = SampleFIFO<float>::capacity - 1;
+constexpr int usable = SampleFIFO<float>::capacity - 1;
 
-    int pushOne (SampleFIFO<float>& fifo, float value)
-    {
-        return fifo.push (&value, 1);
-    }
+int pushOne (SampleFIFO<float>& fifo, float value)
+{
+    return fifo.push (&value, 1);
 }
+} // namespace
 
 TEST (SampleFifo, HoldsOneLessThanItsCapacityAndDropsTheRest)
 {
@@ -75,7 +75,7 @@ TEST (SampleFifoThreads, ReaderSeesEveryValueInOrder)
     constexpr int total = 200000;
 
     std::thread writer ([&]
-    {
+                        {
         // Blocks of odd sizes, so that pushes and pulls cross the end of the ring anywhere.
         for (int next = 0, size = 1; next < total; size = size % 97 + 1)
         {
@@ -86,8 +86,7 @@ TEST (SampleFifoThreads, ReaderSeesEveryValueInOrder)
                 block[i] = (float) (next + i);
 
             next += fifo.push (block, count);
-        }
-    });
+        } });
 
     std::vector<float> received;
     received.reserve (total);

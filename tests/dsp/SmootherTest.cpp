@@ -1,6 +1,6 @@
+#include "dsp/Smoother.h"
 #include "dsp/AsymmetricSmoother.h"
 #include "dsp/DspSmoother.h"
-#include "dsp/Smoother.h"
 
 #include <gtest/gtest.h>
 
@@ -10,43 +10,46 @@
 
 namespace
 {
-    struct Report
+struct Report
+{
+    int sample;
+    float value;
+};
+
+/** A DspSmoother that records every report with the glide sample it came on. */
+struct RecordedGlide
+{
+    explicit RecordedGlide (float initialValue)
+        : smoother (
+              initialValue, 0.5f, [this] (float v)
+              { reports.push_back ({ sample, v }); },
+              25.0f)
     {
-        int sample;
-        float value;
-    };
+    }
 
-    /** A DspSmoother that records every report with the glide sample it came on. */
-    struct RecordedGlide
+    /** Runs samples steps and checks on each that the promised quiet steps stay quiet. */
+    void run (int samples)
     {
-        explicit RecordedGlide (float initialValue)
-            : smoother (initialValue, 0.5f, [this] (float v) { reports.push_back ({ sample, v }); }, 25.0f)
+        for (int i = 0; i < samples; ++i)
         {
+            const auto promisedQuiet = smoother.getStepsBeforeNextReport();
+            const auto reportsBefore = reports.size();
+            ++sample;
+            smoother.process();
+            const auto reported = reports.size() != reportsBefore;
+
+            if (promisedQuiet > 0)
+                ASSERT_FALSE (reported) << "sample " << sample << " reported within a promised quiet stretch";
+            else
+                ASSERT_TRUE (reported) << "sample " << sample << " promised a report";
         }
+    }
 
-        /** Runs samples steps and checks on each that the promised quiet steps stay quiet. */
-        void run (int samples)
-        {
-            for (int i = 0; i < samples; ++i)
-            {
-                const auto promisedQuiet = smoother.getStepsBeforeNextReport();
-                const auto reportsBefore = reports.size();
-                ++sample;
-                smoother.process();
-                const auto reported = reports.size() != reportsBefore;
-
-                if (promisedQuiet > 0)
-                    ASSERT_FALSE (reported) << "sample " << sample << " reported within a promised quiet stretch";
-                else
-                    ASSERT_TRUE (reported) << "sample " << sample << " promised a report";
-            }
-        }
-
-        int sample = 0;
-        std::vector<Report> reports;
-        orlune::DspSmoother smoother;
-    };
-}
+    int sample = 0;
+    std::vector<Report> reports;
+    orlune::DspSmoother smoother;
+};
+} // namespace
 
 //==============================================================================
 TEST (DspSmoother, ReportsTheInitialValueOnceWhenBuilt)
@@ -64,7 +67,7 @@ TEST (DspSmoother, GlideReportsOnItsIntervalAndOnItsLastStep)
         int glideSamples, interval;
     };
 
-    for (const auto& c : { Case { 48000.0, 1200, 24 }, Case { 44100.0, 1102, 23 } })
+    for (const auto& c : { Case{ 48000.0, 1200, 24 }, Case{ 44100.0, 1102, 23 } })
     {
         SCOPED_TRACE (c.rate);
         RecordedGlide glide (160.0f);
