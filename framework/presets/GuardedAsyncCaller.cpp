@@ -2,17 +2,16 @@
 
 namespace orlune
 {
-    GuardedAsyncCaller::~GuardedAsyncCaller()
-    {
-        alive->store (false);
-    }
+GuardedAsyncCaller::~GuardedAsyncCaller()
+{
+    alive->store (false);
+}
 
-    void GuardedAsyncCaller::post (std::function<void()> task) const
-    {
-        juce::MessageManager::callAsync ([stillAlive = alive, task = std::move (task)]
-                                         {
+void GuardedAsyncCaller::post (std::function<void()> task) const
+{
+    juce::MessageManager::callAsync ([stillAlive = alive, task = std::move (task)]
+                                     {
                                              if (stillAlive->load())
-                                                 task();
-                                         });
-    }
+                                                 task(); });
+}
 } // namespace orlune

@@ -11,37 +11,37 @@ using orlune::test::PresetTestFolder;
 
 namespace
 {
-    const juce::Identifier stateType { "Rumblix_state" };
+const juce::Identifier stateType{"Rumblix_state"};
 
-    juce::MemoryBlock streamOf (const juce::ValueTree& tree)
-    {
-        juce::MemoryOutputStream stream;
-        tree.writeToStream (stream);
-        return stream.getMemoryBlock();
-    }
+juce::MemoryBlock streamOf (const juce::ValueTree& tree)
+{
+    juce::MemoryOutputStream stream;
+    tree.writeToStream (stream);
+    return stream.getMemoryBlock();
+}
 
-    juce::ValueTree richState()
-    {
-        juce::ValueTree state (stateType);
-        state.setProperty ("scale_fac_id", 1.25, nullptr);
-        state.setProperty ("flag", true, nullptr);
-        state.setProperty ("count", 7, nullptr);
-        state.setProperty ("big", (juce::int64) 1 << 40, nullptr);
-        state.setProperty ("blob", juce::var (juce::MemoryBlock ("abc", 3)), nullptr);
-        state.setProperty ("list", juce::Array<juce::var> { 1, "two", juce::Array<juce::var> { 3.0 } }, nullptr);
+juce::ValueTree richState()
+{
+    juce::ValueTree state (stateType);
+    state.setProperty ("scale_fac_id", 1.25, nullptr);
+    state.setProperty ("flag", true, nullptr);
+    state.setProperty ("count", 7, nullptr);
+    state.setProperty ("big", (juce::int64)1 << 40, nullptr);
+    state.setProperty ("blob", juce::var (juce::MemoryBlock ("abc", 3)), nullptr);
+    state.setProperty ("list", juce::Array<juce::var>{1, "two", juce::Array<juce::var>{3.0}}, nullptr);
 
-        juce::ValueTree param ("PARAM");
-        param.setProperty ("id", "focus", nullptr);
-        param.setProperty ("value", 80.0, nullptr);
-        state.appendChild (param, nullptr);
-        state.appendChild (juce::ValueTree ("Curr_Preset"), nullptr);
-        return state;
-    }
+    juce::ValueTree param ("PARAM");
+    param.setProperty ("id", "focus", nullptr);
+    param.setProperty ("value", 80.0, nullptr);
+    state.appendChild (param, nullptr);
+    state.appendChild (juce::ValueTree ("Curr_Preset"), nullptr);
+    return state;
+}
 
-    bool accepts (const juce::MemoryBlock& block)
-    {
-        return StateStreamValidator::holdsOneTree (block.getData(), block.getSize(), stateType);
-    }
+bool accepts (const juce::MemoryBlock& block)
+{
+    return StateStreamValidator::holdsOneTree (block.getData(), block.getSize(), stateType);
+}
 } // namespace
 
 TEST (StateStreamValidator, AcceptsEveryStreamJuceWrites)
@@ -91,14 +91,14 @@ TEST (StateStreamValidator, RefusesForeignTruncatedPaddedAndHostileBlocks)
     };
 
     const Case cases[] = {
-        { "foreign root type", streamOf (juce::ValueTree ("Other_state")) },
-        { "truncated", truncated },
-        { "trailing byte", padded },
-        { "huge child count", hostile.getMemoryBlock() },
-        { "huge binary property", hugeBinary.getMemoryBlock() },
-        { "nesting without end", deep.getMemoryBlock() },
-        { "text", juce::MemoryBlock (garbage.toRawUTF8(), garbage.getNumBytesAsUTF8()) },
-        { "empty", {} },
+        {"foreign root type", streamOf (juce::ValueTree ("Other_state"))},
+        {"truncated", truncated},
+        {"trailing byte", padded},
+        {"huge child count", hostile.getMemoryBlock()},
+        {"huge binary property", hugeBinary.getMemoryBlock()},
+        {"nesting without end", deep.getMemoryBlock()},
+        {"text", juce::MemoryBlock (garbage.toRawUTF8(), garbage.getNumBytesAsUTF8())},
+        {"empty", {}},
     };
 
     for (const auto& c : cases)
@@ -113,8 +113,8 @@ TEST (MappedPresetFile, HoldsStateOnlyForAFileWithOneStateTree)
 
     const MappedPresetFile mapped (good, stateType);
     ASSERT_TRUE (mapped.holdsState());
-    EXPECT_EQ (mapped.getSize(), (int) good.getSize());
-    EXPECT_TRUE (juce::ValueTree::readFromData (mapped.getData(), (size_t) mapped.getSize()).isEquivalentTo (richState()));
+    EXPECT_EQ (mapped.getSize(), (int)good.getSize());
+    EXPECT_TRUE (juce::ValueTree::readFromData (mapped.getData(), (size_t)mapped.getSize()).isEquivalentTo (richState()));
 
     EXPECT_FALSE (MappedPresetFile (presets.addFile ("Empty.olp", ""), stateType).holdsState());
     EXPECT_FALSE (MappedPresetFile (presets.addFile ("Garbage.olp", "garbage"), stateType).holdsState());

@@ -10,21 +10,21 @@ using orlune::test::PresetTestFolder;
 
 namespace
 {
-    juce::StringArray relativePaths (const juce::Array<juce::File>& files, const juce::File& root)
-    {
-        juce::StringArray paths;
+juce::StringArray relativePaths (const juce::Array<juce::File>& files, const juce::File& root)
+{
+    juce::StringArray paths;
 
-        for (const auto& file : files)
-            paths.add (file.getRelativePathFrom (root));
+    for (const auto& file : files)
+        paths.add (file.getRelativePathFrom (root));
 
-        paths.sort (false);
-        return paths;
-    }
+    paths.sort (false);
+    return paths;
+}
 
-    void makeLink (const juce::File& target, const juce::File& link)
-    {
-        ASSERT_EQ (::symlink (target.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
-    }
+void makeLink (const juce::File& target, const juce::File& link)
+{
+    ASSERT_EQ (::symlink (target.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+}
 } // namespace
 
 TEST (PresetFolder, CategoryOfAFileIsItsTopFolderBelowTheRoot)
@@ -40,14 +40,14 @@ TEST (PresetFolder, CategoryOfAFileIsItsTopFolderBelowTheRoot)
     };
 
     const Case cases[] = {
-        { root.getChildFile ("Factory/Warm.olp"), "Factory" },
-        { root.getChildFile ("Keys/a/b/Pad.olp"), "Keys" },
-        { root.getChildFile ("Keys/1/2/3/4/5/6/7/8/9/10/11/12/Deep.olp"), "Keys" },
-        { root.getChildFile ("Pad.olp"), "User" },
-        { root.getChildFile ("factory/Warm.olp"), "factory" },
-        { root.getSiblingFile ("Desktop/Pad.olp"), "" },
-        { root.getParentDirectory().getChildFile ("Pad.olp"), "" },
-        { juce::File ("/a/1/2/3/4/5/6/7/8/9/10/11/12/Pad.olp"), "" },
+        {root.getChildFile ("Factory/Warm.olp"), "Factory"},
+        {root.getChildFile ("Keys/a/b/Pad.olp"), "Keys"},
+        {root.getChildFile ("Keys/1/2/3/4/5/6/7/8/9/10/11/12/Deep.olp"), "Keys"},
+        {root.getChildFile ("Pad.olp"), "User"},
+        {root.getChildFile ("factory/Warm.olp"), "factory"},
+        {root.getSiblingFile ("Desktop/Pad.olp"), ""},
+        {root.getParentDirectory().getChildFile ("Pad.olp"), ""},
+        {juce::File ("/a/1/2/3/4/5/6/7/8/9/10/11/12/Pad.olp"), ""},
     };
 
     for (const auto& c : cases)
@@ -70,7 +70,7 @@ TEST (PresetFolder, FindsPresetFilesAtAnyDepthAndNothingElse)
     const PresetFolder folder (presets.getRoot(), ".olp");
 
     EXPECT_EQ (relativePaths (folder.findPresetFiles(), presets.getRoot()),
-               juce::StringArray ({ "Factory/Default Preset.olp", "Keys/Folder.olp/Inside.olp", "Keys/Soft/Old/Pad.olp", "Pad.olp", "User/.Hidden.olp" }));
+               juce::StringArray ({"Factory/Default Preset.olp", "Keys/Folder.olp/Inside.olp", "Keys/Soft/Old/Pad.olp", "Pad.olp", "User/.Hidden.olp"}));
 }
 
 TEST (PresetFolder, MissingRootHoldsNothing)
@@ -96,5 +96,5 @@ TEST (PresetFolder, FollowsLinksButNoLinkCycle)
     const PresetFolder folder (presets.getRoot(), ".olp");
     const auto paths = relativePaths (folder.findPresetFiles(), presets.getRoot());
 
-    EXPECT_EQ (paths, juce::StringArray ({ "Keys/Pad.olp", "Keys/shared/Bass.olp" }));
+    EXPECT_EQ (paths, juce::StringArray ({"Keys/Pad.olp", "Keys/shared/Bass.olp"}));
 }

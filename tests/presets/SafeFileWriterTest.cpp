@@ -1,5 +1,5 @@
-#include "presets/PresetTestFolder.h"
 #include "presets/SafeFileWriter.h"
+#include "presets/PresetTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,46 +11,46 @@ using orlune::test::PresetTestFolder;
 
 namespace
 {
-    juce::MemoryBlock blockOf (const juce::String& text)
+juce::MemoryBlock blockOf (const juce::String& text)
+{
+    return {text.toRawUTF8(), text.getNumBytesAsUTF8()};
+}
+
+/** Makes every write beyond `limit` bytes fail, even for root, for the life of the object. */
+class ScopedFileSizeLimit final
+{
+public:
+    explicit ScopedFileSizeLimit (rlim_t limit)
     {
-        return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+        // Without this the kernel ends the process instead of failing the write.
+        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        getrlimit (RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = limit;
+        setrlimit (RLIMIT_FSIZE, &limited);
     }
 
-    /** Makes every write beyond `limit` bytes fail, even for root, for the life of the object. */
-    class ScopedFileSizeLimit final
+    ~ScopedFileSizeLimit()
     {
-    public:
-        explicit ScopedFileSizeLimit (rlim_t limit)
-        {
-            // Without this the kernel ends the process instead of failing the write.
-            previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-            getrlimit (RLIMIT_FSIZE, &previous);
-            rlimit limited = previous;
-            limited.rlim_cur = limit;
-            setrlimit (RLIMIT_FSIZE, &limited);
-        }
-
-        ~ScopedFileSizeLimit()
-        {
-            setrlimit (RLIMIT_FSIZE, &previous);
-            std::signal (SIGXFSZ, previousHandler);
-        }
-
-    private:
-        rlimit previous {};
-        void (*previousHandler) (int) = nullptr;
-    };
-
-    juce::StringArray namesIn (const juce::File& folder)
-    {
-        juce::StringArray names;
-
-        for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
-            names.add (entry.getFile().getFileName());
-
-        names.sort (false);
-        return names;
+        setrlimit (RLIMIT_FSIZE, &previous);
+        std::signal (SIGXFSZ, previousHandler);
     }
+
+private:
+    rlimit previous{};
+    void (*previousHandler) (int) = nullptr;
+};
+
+juce::StringArray namesIn (const juce::File& folder)
+{
+    juce::StringArray names;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
+        names.add (entry.getFile().getFileName());
+
+    names.sort (false);
+    return names;
+}
 } // namespace
 
 TEST (SafeFileWriter, WritesANewFileAndReplacesAnExistingOneWhole)
@@ -63,7 +63,7 @@ TEST (SafeFileWriter, WritesANewFileAndReplacesAnExistingOneWhole)
 
     EXPECT_TRUE (SafeFileWriter::write (target, blockOf ("short")));
     EXPECT_EQ (target.loadFileAsString(), "short") << "replaced, not appended to or overlaid";
-    EXPECT_EQ (namesIn (folder.getRoot()), juce::StringArray ({ "Pad.olp" })) << "no temporary file left";
+    EXPECT_EQ (namesIn (folder.getRoot()), juce::StringArray ({"Pad.olp"})) << "no temporary file left";
 }
 
 TEST (SafeFileWriter, AFailedWriteLeavesTheOldFileIntact)
@@ -78,7 +78,7 @@ TEST (SafeFileWriter, AFailedWriteLeavesTheOldFileIntact)
     }
 
     EXPECT_EQ (target.loadFileAsString(), "old preset");
-    EXPECT_EQ (namesIn (folder.getRoot()), juce::StringArray ({ "Pad.olp" }));
+    EXPECT_EQ (namesIn (folder.getRoot()), juce::StringArray ({"Pad.olp"}));
 }
 
 TEST (SafeFileWriter, RefusesAFolderOrAMissingParent)
@@ -89,5 +89,5 @@ TEST (SafeFileWriter, RefusesAFolderOrAMissingParent)
     EXPECT_FALSE (SafeFileWriter::write (folder.addFolder ("Folder.olp"), blockOf ("x")));
     EXPECT_FALSE (SafeFileWriter::write (notAFolder.getChildFile ("Pad.olp"), blockOf ("x")));
     EXPECT_FALSE (SafeFileWriter::write (folder.getRoot().getChildFile ("Missing/Pad.olp"), blockOf ("x")));
-    EXPECT_EQ (namesIn (folder.getRoot()), juce::StringArray ({ "Folder.olp", "file" }));
+    EXPECT_EQ (namesIn (folder.getRoot()), juce::StringArray ({"Folder.olp", "file"}));
 }
