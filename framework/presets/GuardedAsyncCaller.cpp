@@ -9,9 +9,6 @@ GuardedAsyncCaller::~GuardedAsyncCaller()
 
 void GuardedAsyncCaller::post (std::function<void()> task) const
 {
-    juce::MessageManager::callAsync ([stillAlive = alive, task = std::move (task)]
-                                     {
-                                             if (stillAlive->load())
-                                                 task(); });
+    juce::MessageManager::callAsync (bind (std::move (task)));
 }
 } // namespace orlune

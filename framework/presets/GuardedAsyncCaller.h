@@ -8,10 +8,11 @@
 
 namespace orlune
 {
-/** Posts tasks to the message thread that are dropped once their owner has gone.
+/** Runs callbacks and posted tasks only while their owner is alive.
 
-    Any thread may post; the tasks run on the message thread in posting order. Destroy the caller
-    on the message thread (or while no task can run), before anything its tasks use.
+    Any thread may post; posted tasks run on the message thread in posting order. Destroy the
+    caller on the message thread (or while none of its tasks can run), before anything its tasks
+    use: a task that comes due afterwards does nothing.
 */
 class GuardedAsyncCaller final
 {
@@ -19,8 +20,19 @@ public:
     GuardedAsyncCaller() = default;
     ~GuardedAsyncCaller();
 
-    /** Queues the task for the message thread; it does not run when this caller has been destroyed by then. */
+    /** Queues the task for the message thread. */
     void post (std::function<void()> task) const;
+
+    /** Wraps a callback, say for a dialog, so that calling it after this caller has gone does nothing. */
+    template <typename Callback>
+    auto bind (Callback callback) const
+    {
+        return [stillAlive = alive, callback = std::move (callback)] (auto&&... args)
+        {
+            if (stillAlive->load())
+                callback (std::forward<decltype (args)> (args)...);
+        };
+    }
 
 private:
     std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>> (true);

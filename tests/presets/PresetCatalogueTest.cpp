@@ -6,6 +6,8 @@
 using orlune::PresetCatalogue;
 using orlune::PresetFolder;
 using orlune::test::PresetTestFolder;
+using orlune::test::Texts;
+using orlune::test::toStd;
 using Preset = PresetCatalogue::Preset;
 
 namespace
@@ -31,7 +33,7 @@ struct PresetCatalogueTest : ::testing::Test
 TEST_F (PresetCatalogueTest, EmptyRootListsOnlyAnEmptyUser)
 {
     EXPECT_FALSE (catalogue.search());
-    EXPECT_EQ (catalogue.getCategoryNames(), juce::StringArray ({"User"}));
+    EXPECT_EQ (toStd (catalogue.getCategoryNames()), Texts ({"User"}));
     EXPECT_TRUE (catalogue.getPresetsInCategory ("User").isEmpty());
     EXPECT_TRUE (catalogue.getPresetsInCategory ("All").isEmpty());
     EXPECT_TRUE (catalogue.getPresetsInCategory ("Keys").isEmpty());
@@ -46,9 +48,9 @@ TEST_F (PresetCatalogueTest, CategoriesAndPresetsKeepTheirFixedOrder)
     EXPECT_TRUE (catalogue.search());
     EXPECT_FALSE (catalogue.search()) << "a second scan finds nothing new";
 
-    EXPECT_EQ (catalogue.getCategoryNames(), juce::StringArray ({"Factory", "User", "Ba", "Bass", "Keys", "bass"}));
-    EXPECT_EQ (namesOf (catalogue.getPresetsInCategory ("Keys")),
-               juce::StringArray ({"Default Preset", "Al", "Alpha", "Zed", "alpha", "x"}));
+    EXPECT_EQ (toStd (catalogue.getCategoryNames()), Texts ({"Factory", "User", "Ba", "Bass", "Keys", "bass"}));
+    EXPECT_EQ (toStd (namesOf (catalogue.getPresetsInCategory ("Keys"))),
+               Texts ({"Default Preset", "Al", "Alpha", "Zed", "alpha", "x"}));
 }
 
 TEST_F (PresetCatalogueTest, AllSortsEveryPresetByNameKeepingCategoryOrderForEqualNames)
@@ -60,7 +62,7 @@ TEST_F (PresetCatalogueTest, AllSortsEveryPresetByNameKeepingCategoryOrderForEqu
     catalogue.search();
 
     const auto all = catalogue.getPresetsInCategory ("All");
-    EXPECT_EQ (namesOf (all), juce::StringArray ({"Alpha", "Default Preset", "Zed", "Zed"}));
+    EXPECT_EQ (toStd (namesOf (all)), Texts ({"Alpha", "Default Preset", "Zed", "Zed"}));
     EXPECT_EQ (all.getReference (2).category.toString(), "Factory");
     EXPECT_EQ (all.getReference (3).category.toString(), "Keys");
 }
@@ -124,7 +126,7 @@ TEST_F (PresetCatalogueTest, SweepDropsGoneFilesAndEmptiedCategoriesButNeverUser
     keysOnly.deleteFile();
     userOnly.deleteFile();
     EXPECT_TRUE (catalogue.sweep());
-    EXPECT_EQ (catalogue.getCategoryNames(), juce::StringArray ({"Factory", "User"}));
+    EXPECT_EQ (toStd (catalogue.getCategoryNames()), Texts ({"Factory", "User"}));
     EXPECT_TRUE (catalogue.getPresetsInCategory ("User").isEmpty());
 }
 
@@ -138,7 +140,7 @@ TEST_F (PresetCatalogueTest, AFileReplacedByAFolderIsSwept)
     file.createDirectory();
 
     EXPECT_TRUE (catalogue.sweep());
-    EXPECT_EQ (namesOf (catalogue.getPresetsInCategory ("Keys")), juce::StringArray ({"Other"}));
+    EXPECT_EQ (toStd (namesOf (catalogue.getPresetsInCategory ("Keys"))), Texts ({"Other"}));
 }
 
 TEST_F (PresetCatalogueTest, TheNextNameInACategoryIsListedOnceTheFirstHasGone)

@@ -7,6 +7,8 @@
 
 using orlune::PresetFolder;
 using orlune::test::PresetTestFolder;
+using orlune::test::Texts;
+using orlune::test::toStd;
 
 namespace
 {
@@ -69,8 +71,8 @@ TEST (PresetFolder, FindsPresetFilesAtAnyDepthAndNothingElse)
 
     const PresetFolder folder (presets.getRoot(), ".olp");
 
-    EXPECT_EQ (relativePaths (folder.findPresetFiles(), presets.getRoot()),
-               juce::StringArray ({"Factory/Default Preset.olp", "Keys/Folder.olp/Inside.olp", "Keys/Soft/Old/Pad.olp", "Pad.olp", "User/.Hidden.olp"}));
+    EXPECT_EQ (toStd (relativePaths (folder.findPresetFiles(), presets.getRoot())),
+               Texts ({"Factory/Default Preset.olp", "Keys/Folder.olp/Inside.olp", "Keys/Soft/Old/Pad.olp", "Pad.olp", "User/.Hidden.olp"}));
 }
 
 TEST (PresetFolder, MissingRootHoldsNothing)
@@ -96,5 +98,5 @@ TEST (PresetFolder, FollowsLinksButNoLinkCycle)
     const PresetFolder folder (presets.getRoot(), ".olp");
     const auto paths = relativePaths (folder.findPresetFiles(), presets.getRoot());
 
-    EXPECT_EQ (paths, juce::StringArray ({"Keys/Pad.olp", "Keys/shared/Bass.olp"}));
+    EXPECT_EQ (toStd (paths), Texts ({"Keys/Pad.olp", "Keys/shared/Bass.olp"}));
 }

@@ -2,27 +2,24 @@
 
 #include <juce_core/juce_core.h>
 
-#include <ostream>
-
-namespace juce
-{
-// Readable GoogleTest messages for the JUCE values these tests compare.
-inline void PrintTo (const String& text, std::ostream* stream)
-{
-    *stream << '"' << text << '"';
-}
-inline void PrintTo (const StringArray& texts, std::ostream* stream)
-{
-    *stream << "{ \"" << texts.joinIntoString ("\", \"") << "\" }";
-}
-inline void PrintTo (const File& file, std::ostream* stream)
-{
-    *stream << file.getFullPathName();
-}
-} // namespace juce
+#include <string>
+#include <vector>
 
 namespace orlune::test
 {
+/** Texts as GoogleTest prints them readably. */
+inline std::vector<std::string> toStd (const juce::StringArray& texts)
+{
+    std::vector<std::string> result;
+
+    for (const auto& text : texts)
+        result.push_back (text.toStdString());
+
+    return result;
+}
+
+using Texts = std::vector<std::string>;
+
 /** A fresh preset root in the system's temporary folder, deleted with everything below it. */
 class PresetTestFolder final
 {

@@ -8,6 +8,8 @@
 
 using orlune::SafeFileWriter;
 using orlune::test::PresetTestFolder;
+using orlune::test::Texts;
+using orlune::test::toStd;
 
 namespace
 {
@@ -63,7 +65,7 @@ TEST (SafeFileWriter, WritesANewFileAndReplacesAnExistingOneWhole)
 
     EXPECT_TRUE (SafeFileWriter::write (target, blockOf ("short")));
     EXPECT_EQ (target.loadFileAsString(), "short") << "replaced, not appended to or overlaid";
-    EXPECT_EQ (namesIn (folder.getRoot()), juce::StringArray ({"Pad.olp"})) << "no temporary file left";
+    EXPECT_EQ (toStd (namesIn (folder.getRoot())), Texts ({"Pad.olp"})) << "no temporary file left";
 }
 
 TEST (SafeFileWriter, AFailedWriteLeavesTheOldFileIntact)
@@ -78,7 +80,7 @@ TEST (SafeFileWriter, AFailedWriteLeavesTheOldFileIntact)
     }
 
     EXPECT_EQ (target.loadFileAsString(), "old preset");
-    EXPECT_EQ (namesIn (folder.getRoot()), juce::StringArray ({"Pad.olp"}));
+    EXPECT_EQ (toStd (namesIn (folder.getRoot())), Texts ({"Pad.olp"}));
 }
 
 TEST (SafeFileWriter, RefusesAFolderOrAMissingParent)
@@ -89,5 +91,5 @@ TEST (SafeFileWriter, RefusesAFolderOrAMissingParent)
     EXPECT_FALSE (SafeFileWriter::write (folder.addFolder ("Folder.olp"), blockOf ("x")));
     EXPECT_FALSE (SafeFileWriter::write (notAFolder.getChildFile ("Pad.olp"), blockOf ("x")));
     EXPECT_FALSE (SafeFileWriter::write (folder.getRoot().getChildFile ("Missing/Pad.olp"), blockOf ("x")));
-    EXPECT_EQ (namesIn (folder.getRoot()), juce::StringArray ({"Folder.olp", "file"}));
+    EXPECT_EQ (toStd (namesIn (folder.getRoot())), Texts ({"Folder.olp", "file"}));
 }
