@@ -1,6 +1,6 @@
 #include "presets/MappedPresetFile.h"
 
-#include "presets/StateStreamValidator.h"
+#include "parameters/StateBlockReader.h"
 
 namespace orlune
 {
@@ -9,6 +9,8 @@ MappedPresetFile::MappedPresetFile (const juce::File& file, const juce::Identifi
 {
     // The loaders take the size as an int.
     const auto size = mapping.getSize();
-    valid = mapping.getData() != nullptr && size <= (size_t)std::numeric_limits<int>::max() && StateStreamValidator::holdsOneTree (mapping.getData(), size, stateType);
+    const auto fitsAnInt = size <= (size_t)std::numeric_limits<int>::max();
+
+    valid = mapping.getData() != nullptr && fitsAnInt && StateBlockReader::read (mapping.getData(), size).hasType (stateType);
 }
 } // namespace orlune

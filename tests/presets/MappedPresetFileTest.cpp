@@ -1,12 +1,10 @@
 #include "presets/MappedPresetFile.h"
 #include "presets/PresetTestFolder.h"
-#include "presets/StateStreamValidator.h"
 
 #include <gtest/gtest.h>
 #include <juce_data_structures/juce_data_structures.h>
 
 using orlune::MappedPresetFile;
-using orlune::StateStreamValidator;
 using orlune::test::PresetTestFolder;
 
 namespace
@@ -38,19 +36,23 @@ juce::ValueTree richState()
     return state;
 }
 
+/** Whether a preset file holding `block` would be loaded. */
 bool accepts (const juce::MemoryBlock& block)
 {
-    return StateStreamValidator::holdsOneTree (block.getData(), block.getSize(), stateType);
+    PresetTestFolder folder;
+    const auto file = folder.getRoot().getChildFile ("Preset.olp");
+    file.replaceWithData (block.getData(), block.getSize());
+    return MappedPresetFile (file, stateType).holdsState();
 }
 } // namespace
 
-TEST (StateStreamValidator, AcceptsEveryStreamJuceWrites)
+TEST (MappedPresetFile, AcceptsEveryStateJuceWrites)
 {
     EXPECT_TRUE (accepts (streamOf (richState())));
     EXPECT_TRUE (accepts (streamOf (juce::ValueTree (stateType))));
 }
 
-TEST (StateStreamValidator, RefusesForeignTruncatedPaddedAndHostileBlocks)
+TEST (MappedPresetFile, RefusesForeignTruncatedPaddedAndHostileFiles)
 {
     const auto valid = streamOf (richState());
 
