@@ -42,11 +42,12 @@ namespace
                 juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles};
     }
 
+    /** A garbled state may hold a relative path, which names no file on this machine. */
     bool namesAPreset (const juce::ValueTree& child)
     {
         const auto fileText = child[PresetIdentifiers::CurrentPresetFileId].toString();
         const auto categoryText = child[PresetIdentifiers::CurrentPresetCatId].toString();
-        return fileText.isNotEmpty() && categoryText.isNotEmpty();
+        return juce::File::isAbsolutePath (fileText) && categoryText.isNotEmpty();
     }
 } // namespace
 
@@ -178,9 +179,7 @@ void PresetManager::handleCurrentPresetChange (const juce::String& fileText, con
 {
     JUCE_ASSERT_MESSAGE_THREAD
 
-    // A garbled host state may hold a relative path, which names no file on this machine.
-    const auto file = juce::File::isAbsolutePath (fileText) ? juce::File (fileText) : juce::File();
-    const Preset named (file, categoryText);
+    const Preset named (juce::File (fileText), categoryText);
 
     current = keepAsIs ? named : catalogue.findMatchingPreset (named);
     rescanAndUpdate();
