@@ -35,6 +35,7 @@ public:
     using Category = PresetCatalogue::Category;
     using CustomComparator = PresetCatalogue::CustomComparator;
 
+    // Bound to inline names at compile time, so usable from any static initialiser that includes this.
     static constexpr const juce::Identifier& UserCat = PresetIdentifiers::UserCat;
     static constexpr const juce::Identifier& AllCat = PresetIdentifiers::AllCat;
     static constexpr const juce::Identifier& FacDefaults = PresetIdentifiers::FacDefaults;
