@@ -9,7 +9,7 @@ MappedPresetFile::MappedPresetFile (const juce::File& file, const juce::Identifi
 {
     // The loaders take the size as an int.
     const auto size = mapping.getSize();
-    const auto fitsAnInt = size <= (size_t)std::numeric_limits<int>::max();
+    const auto fitsAnInt = size <= (size_t) std::numeric_limits<int>::max();
 
     valid = mapping.getData() != nullptr && fitsAnInt && StateBlockReader::read (mapping.getData(), size).hasType (stateType);
 }

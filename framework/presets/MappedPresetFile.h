@@ -19,7 +19,7 @@ public:
     bool holdsState() const noexcept { return valid; }
 
     const void* getData() const noexcept { return mapping.getData(); }
-    int getSize() const noexcept { return (int)mapping.getSize(); }
+    int getSize() const noexcept { return (int) mapping.getSize(); }
 
 private:
     juce::MemoryMappedFile mapping;

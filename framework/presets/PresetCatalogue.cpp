@@ -71,12 +71,12 @@ bool PresetCatalogue::search()
     bool added = false;
 
     const juce::ScopedWriteLock writeLock (lock);
-    categories.try_emplace (PresetIdentifiers::UserCat, Category{PresetIdentifiers::UserCat, {}});
+    categories.try_emplace (PresetIdentifiers::UserCat, Category{ PresetIdentifiers::UserCat, {} });
 
     for (const auto& file : files)
     {
         const auto categoryName = folder.getCategoryOf (file);
-        auto [category, categoryAdded] = categories.try_emplace (categoryName, Category{categoryName, {}});
+        auto [category, categoryAdded] = categories.try_emplace (categoryName, Category{ categoryName, {} });
         Preset preset (file, categoryName);
         const auto presetAdded = category->second.presets.try_emplace (preset.name, preset).second;
         added = added || categoryAdded || presetAdded;

@@ -12,19 +12,19 @@ namespace orlune
 struct PresetIdentifiers
 {
     /** The category of saved presets and of files lying directly in the root folder; never dropped. */
-    static inline const juce::Identifier UserCat{"User"};
+    static inline const juce::Identifier UserCat{ "User" };
     /** The factory presets' category; first in category order. */
-    static inline const juce::Identifier FacDefaults{"Factory"};
+    static inline const juce::Identifier FacDefaults{ "Factory" };
     /** Asking for the presets of this name returns every preset. */
-    static inline const juce::Identifier AllCat{"All"};
+    static inline const juce::Identifier AllCat{ "All" };
     /** Name (and category) of the preset without file; first in preset order. */
-    static inline const juce::Identifier Invalid{"Default Preset"};
+    static inline const juce::Identifier Invalid{ "Default Preset" };
 
     /** State-tree child that names the current preset. */
-    static inline const juce::Identifier CurrentPresetTreeId{"Curr_Preset"};
+    static inline const juce::Identifier CurrentPresetTreeId{ "Curr_Preset" };
     /** Its property holding the full path of the current preset's file. */
-    static inline const juce::Identifier CurrentPresetFileId{"Curr_File"};
+    static inline const juce::Identifier CurrentPresetFileId{ "Curr_File" };
     /** Its property holding the current preset's category. */
-    static inline const juce::Identifier CurrentPresetCatId{"Curr_Cat"};
+    static inline const juce::Identifier CurrentPresetCatId{ "Curr_Cat" };
 };
 } // namespace orlune

@@ -28,18 +28,18 @@ namespace
 
     PresetFileChooser::Request makeSaveRequest (const PresetFolder& folder)
     {
-        return {"Choose output file location...",
-                folder.getRoot().getNonexistentChildFile ("User/New Preset", folder.getExtension(), true),
-                folder.getFilePattern(),
-                juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles};
+        return { "Choose output file location...",
+                 folder.getRoot().getNonexistentChildFile ("User/New Preset", folder.getExtension(), true),
+                 folder.getFilePattern(),
+                 juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles };
     }
 
     PresetFileChooser::Request makeLoadRequest (const PresetFolder& folder)
     {
-        return {"Choose preset...",
-                folder.getRoot(),
-                folder.getFilePattern(),
-                juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles};
+        return { "Choose preset...",
+                 folder.getRoot(),
+                 folder.getFilePattern(),
+                 juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles };
     }
 
     /** A garbled state may hold a relative path, which names no file on this machine. */

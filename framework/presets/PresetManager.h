@@ -151,7 +151,7 @@ private:
     PresetFileChooser saveChooser;
     PresetFileChooser loadChooser;
     Preset current;
-    std::atomic<bool> loading{false};
+    std::atomic<bool> loading{ false };
     bool keepAsIs = false;
     GuardedAsyncCaller messageThread;
 

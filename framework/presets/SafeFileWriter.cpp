@@ -26,6 +26,6 @@ bool SafeFileWriter::write (const juce::File& target, const juce::MemoryBlock& c
             return false;
     }
 
-    return temporary.getSize() == (juce::int64)content.getSize() && pending.overwriteTargetFileWithTemporary();
+    return temporary.getSize() == (juce::int64) content.getSize() && pending.overwriteTargetFileWithTemporary();
 }
 } // namespace orlune

@@ -9,7 +9,7 @@ using orlune::test::PresetTestFolder;
 
 namespace
 {
-const juce::Identifier stateType{"Rumblix_state"};
+const juce::Identifier stateType{ "Rumblix_state" };
 
 juce::MemoryBlock streamOf (const juce::ValueTree& tree)
 {
@@ -24,9 +24,9 @@ juce::ValueTree richState()
     state.setProperty ("scale_fac_id", 1.25, nullptr);
     state.setProperty ("flag", true, nullptr);
     state.setProperty ("count", 7, nullptr);
-    state.setProperty ("big", (juce::int64)1 << 40, nullptr);
+    state.setProperty ("big", (juce::int64) 1 << 40, nullptr);
     state.setProperty ("blob", juce::var (juce::MemoryBlock ("abc", 3)), nullptr);
-    state.setProperty ("list", juce::Array<juce::var>{1, "two", juce::Array<juce::var>{3.0}}, nullptr);
+    state.setProperty ("list", juce::Array<juce::var>{ 1, "two", juce::Array<juce::var>{ 3.0 } }, nullptr);
 
     juce::ValueTree param ("PARAM");
     param.setProperty ("id", "focus", nullptr);
@@ -93,14 +93,14 @@ TEST (MappedPresetFile, RefusesForeignTruncatedPaddedAndHostileFiles)
     };
 
     const Case cases[] = {
-        {"foreign root type", streamOf (juce::ValueTree ("Other_state"))},
-        {"truncated", truncated},
-        {"trailing byte", padded},
-        {"huge child count", hostile.getMemoryBlock()},
-        {"huge binary property", hugeBinary.getMemoryBlock()},
-        {"nesting without end", deep.getMemoryBlock()},
-        {"text", juce::MemoryBlock (garbage.toRawUTF8(), garbage.getNumBytesAsUTF8())},
-        {"empty", {}},
+        { "foreign root type", streamOf (juce::ValueTree ("Other_state")) },
+        { "truncated", truncated },
+        { "trailing byte", padded },
+        { "huge child count", hostile.getMemoryBlock() },
+        { "huge binary property", hugeBinary.getMemoryBlock() },
+        { "nesting without end", deep.getMemoryBlock() },
+        { "text", juce::MemoryBlock (garbage.toRawUTF8(), garbage.getNumBytesAsUTF8()) },
+        { "empty", {} },
     };
 
     for (const auto& c : cases)
@@ -115,8 +115,8 @@ TEST (MappedPresetFile, HoldsStateOnlyForAFileWithOneStateTree)
 
     const MappedPresetFile mapped (good, stateType);
     ASSERT_TRUE (mapped.holdsState());
-    EXPECT_EQ (mapped.getSize(), (int)good.getSize());
-    EXPECT_TRUE (juce::ValueTree::readFromData (mapped.getData(), (size_t)mapped.getSize()).isEquivalentTo (richState()));
+    EXPECT_EQ (mapped.getSize(), (int) good.getSize());
+    EXPECT_TRUE (juce::ValueTree::readFromData (mapped.getData(), (size_t) mapped.getSize()).isEquivalentTo (richState()));
 
     EXPECT_FALSE (MappedPresetFile (presets.addFile ("Empty.olp", ""), stateType).holdsState());
     EXPECT_FALSE (MappedPresetFile (presets.addFile ("Garbage.olp", "garbage"), stateType).holdsState());

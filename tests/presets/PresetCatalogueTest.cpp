@@ -25,8 +25,8 @@ juce::StringArray namesOf (const juce::Array<Preset>& presets)
 struct PresetCatalogueTest : ::testing::Test
 {
     PresetTestFolder presets;
-    PresetFolder folder{presets.getRoot(), ".olp"};
-    PresetCatalogue catalogue{folder};
+    PresetFolder folder{ presets.getRoot(), ".olp" };
+    PresetCatalogue catalogue{ folder };
 
     /** The preset `name` of `category`, with the file it would have below the root. */
     Preset presetIn (const juce::String& category, const juce::String& name) const
@@ -39,7 +39,7 @@ struct PresetCatalogueTest : ::testing::Test
 TEST_F (PresetCatalogueTest, EmptyRootListsOnlyAnEmptyUser)
 {
     EXPECT_FALSE (catalogue.search());
-    EXPECT_EQ (toStd (catalogue.getCategoryNames()), Texts ({"User"}));
+    EXPECT_EQ (toStd (catalogue.getCategoryNames()), Texts ({ "User" }));
     EXPECT_TRUE (catalogue.getPresetsInCategory ("User").isEmpty());
     EXPECT_TRUE (catalogue.getPresetsInCategory ("All").isEmpty());
     EXPECT_TRUE (catalogue.getPresetsInCategory ("Keys").isEmpty());
@@ -47,16 +47,16 @@ TEST_F (PresetCatalogueTest, EmptyRootListsOnlyAnEmptyUser)
 
 TEST_F (PresetCatalogueTest, CategoriesAndPresetsKeepTheirFixedOrder)
 {
-    for (const auto* path : {"bass/x.olp", "Keys/x.olp", "User/x.olp", "Bass/x.olp", "Factory/x.olp", "Ba/x.olp",
-                             "Keys/alpha.olp", "Keys/Alpha.olp", "Keys/Default Preset.olp", "Keys/Al.olp", "Keys/Zed.olp"})
+    for (const auto* path : { "bass/x.olp", "Keys/x.olp", "User/x.olp", "Bass/x.olp", "Factory/x.olp", "Ba/x.olp",
+                              "Keys/alpha.olp", "Keys/Alpha.olp", "Keys/Default Preset.olp", "Keys/Al.olp", "Keys/Zed.olp" })
         presets.addFile (path);
 
     EXPECT_TRUE (catalogue.search());
     EXPECT_FALSE (catalogue.search()) << "a second scan finds nothing new";
 
-    EXPECT_EQ (toStd (catalogue.getCategoryNames()), Texts ({"Factory", "User", "Ba", "Bass", "Keys", "bass"}));
+    EXPECT_EQ (toStd (catalogue.getCategoryNames()), Texts ({ "Factory", "User", "Ba", "Bass", "Keys", "bass" }));
     EXPECT_EQ (toStd (namesOf (catalogue.getPresetsInCategory ("Keys"))),
-               Texts ({"Default Preset", "Al", "Alpha", "Zed", "alpha", "x"}));
+               Texts ({ "Default Preset", "Al", "Alpha", "Zed", "alpha", "x" }));
 }
 
 TEST_F (PresetCatalogueTest, AllSortsEveryPresetByNameKeepingCategoryOrderForEqualNames)
@@ -68,7 +68,7 @@ TEST_F (PresetCatalogueTest, AllSortsEveryPresetByNameKeepingCategoryOrderForEqu
     catalogue.search();
 
     const auto all = catalogue.getPresetsInCategory ("All");
-    EXPECT_EQ (toStd (namesOf (all)), Texts ({"Alpha", "Default Preset", "Zed", "Zed"}));
+    EXPECT_EQ (toStd (namesOf (all)), Texts ({ "Alpha", "Default Preset", "Zed", "Zed" }));
     EXPECT_EQ (all.getReference (2).category.toString(), "Factory");
     EXPECT_EQ (all.getReference (3).category.toString(), "Keys");
 }
@@ -102,10 +102,10 @@ TEST_F (PresetCatalogueTest, MatchingFallsBackToTheNameElsewhereThenToThePresetW
     };
 
     const Case cases[] = {
-        {"Pads", "Pad", padInPads, "Pads"},
-        {"Keys", "Pad", padInUser, "User"}, // "User" comes before "Pads"
-        {"Gone", "Pad", padInUser, "User"},
-        {"Keys", "Nowhere", {}, "Default Preset"},
+        { "Pads", "Pad", padInPads, "Pads" },
+        { "Keys", "Pad", padInUser, "User" }, // "User" comes before "Pads"
+        { "Gone", "Pad", padInUser, "User" },
+        { "Keys", "Nowhere", {}, "Default Preset" },
     };
 
     for (const auto& c : cases)
@@ -131,7 +131,7 @@ TEST_F (PresetCatalogueTest, SweepDropsGoneFilesAndEmptiedCategoriesButNeverUser
     keysOnly.deleteFile();
     userOnly.deleteFile();
     EXPECT_TRUE (catalogue.sweep());
-    EXPECT_EQ (toStd (catalogue.getCategoryNames()), Texts ({"Factory", "User"}));
+    EXPECT_EQ (toStd (catalogue.getCategoryNames()), Texts ({ "Factory", "User" }));
     EXPECT_TRUE (catalogue.getPresetsInCategory ("User").isEmpty());
 }
 
@@ -145,7 +145,7 @@ TEST_F (PresetCatalogueTest, AFileReplacedByAFolderIsSwept)
     file.createDirectory();
 
     EXPECT_TRUE (catalogue.sweep());
-    EXPECT_EQ (toStd (namesOf (catalogue.getPresetsInCategory ("Keys"))), Texts ({"Other"}));
+    EXPECT_EQ (toStd (namesOf (catalogue.getPresetsInCategory ("Keys"))), Texts ({ "Other" }));
 }
 
 TEST_F (PresetCatalogueTest, TheNextNameInACategoryIsListedOnceTheFirstHasGone)
@@ -166,7 +166,7 @@ TEST_F (PresetCatalogueTest, TheNextNameInACategoryIsListedOnceTheFirstHasGone)
 //==============================================================================
 TEST_F (PresetCatalogueTest, SteppingCrossesCategoriesSkipsEmptyOnesAndWrapsRound)
 {
-    for (const auto* path : {"Factory/Default Preset.olp", "Factory/Warm.olp", "Keys/Pad.olp", "Keys/Soft.olp", "Pads/Air.olp"})
+    for (const auto* path : { "Factory/Default Preset.olp", "Factory/Warm.olp", "Keys/Pad.olp", "Keys/Soft.olp", "Pads/Air.olp" })
         presets.addFile (path);
 
     catalogue.search(); // "User" stays empty between "Factory" and "Keys"
@@ -180,17 +180,17 @@ TEST_F (PresetCatalogueTest, SteppingCrossesCategoriesSkipsEmptyOnesAndWrapsRoun
     };
 
     const Case cases[] = {
-        {"Factory", "Default Preset", true, "Factory/Warm"},
-        {"Factory", "Warm", true, "Keys/Pad"},
-        {"Keys", "Soft", true, "Pads/Air"},
-        {"Pads", "Air", true, "Factory/Default Preset"},
-        {"Keys", "Soft", false, "Keys/Pad"},
-        {"Keys", "Pad", false, "Factory/Warm"},
-        {"Factory", "Default Preset", false, "Pads/Air"},
-        {"Default Preset", "Default Preset", true, "Factory/Default Preset"}, // the preset without file
-        {"Default Preset", "Default Preset", false, "Factory/Default Preset"},
-        {"User", "Gone", false, "Factory/Default Preset"}, // an empty category
-        {"Keys", "Gone", false, "Keys/Pad"},
+        { "Factory", "Default Preset", true, "Factory/Warm" },
+        { "Factory", "Warm", true, "Keys/Pad" },
+        { "Keys", "Soft", true, "Pads/Air" },
+        { "Pads", "Air", true, "Factory/Default Preset" },
+        { "Keys", "Soft", false, "Keys/Pad" },
+        { "Keys", "Pad", false, "Factory/Warm" },
+        { "Factory", "Default Preset", false, "Pads/Air" },
+        { "Default Preset", "Default Preset", true, "Factory/Default Preset" }, // the preset without file
+        { "Default Preset", "Default Preset", false, "Factory/Default Preset" },
+        { "User", "Gone", false, "Factory/Default Preset" }, // an empty category
+        { "Keys", "Gone", false, "Keys/Pad" },
     };
 
     for (const auto& c : cases)
@@ -212,7 +212,7 @@ TEST_F (PresetCatalogueTest, SteppingThroughASinglePresetReloadsItAndNoPresetGiv
     presets.addFile ("Keys/Only.olp");
     catalogue.search();
 
-    for (const auto next : {true, false})
+    for (const auto next : { true, false })
     {
         const auto chosen = catalogue.findNeighbour (presetIn ("Keys", "Only"), next);
         ASSERT_TRUE (chosen.has_value());

@@ -42,14 +42,14 @@ TEST (PresetFolder, CategoryOfAFileIsItsTopFolderBelowTheRoot)
     };
 
     const Case cases[] = {
-        {root.getChildFile ("Factory/Warm.olp"), "Factory"},
-        {root.getChildFile ("Keys/a/b/Pad.olp"), "Keys"},
-        {root.getChildFile ("Keys/1/2/3/4/5/6/7/8/9/10/11/12/Deep.olp"), "Keys"},
-        {root.getChildFile ("Pad.olp"), "User"},
-        {root.getChildFile ("factory/Warm.olp"), "factory"},
-        {root.getSiblingFile ("Desktop/Pad.olp"), ""},
-        {root.getParentDirectory().getChildFile ("Pad.olp"), ""},
-        {juce::File ("/a/1/2/3/4/5/6/7/8/9/10/11/12/Pad.olp"), ""},
+        { root.getChildFile ("Factory/Warm.olp"), "Factory" },
+        { root.getChildFile ("Keys/a/b/Pad.olp"), "Keys" },
+        { root.getChildFile ("Keys/1/2/3/4/5/6/7/8/9/10/11/12/Deep.olp"), "Keys" },
+        { root.getChildFile ("Pad.olp"), "User" },
+        { root.getChildFile ("factory/Warm.olp"), "factory" },
+        { root.getSiblingFile ("Desktop/Pad.olp"), "" },
+        { root.getParentDirectory().getChildFile ("Pad.olp"), "" },
+        { juce::File ("/a/1/2/3/4/5/6/7/8/9/10/11/12/Pad.olp"), "" },
     };
 
     for (const auto& c : cases)
@@ -72,7 +72,7 @@ TEST (PresetFolder, FindsPresetFilesAtAnyDepthAndNothingElse)
     const PresetFolder folder (presets.getRoot(), ".olp");
 
     EXPECT_EQ (toStd (relativePaths (folder.findPresetFiles(), presets.getRoot())),
-               Texts ({"Factory/Default Preset.olp", "Keys/Folder.olp/Inside.olp", "Keys/Soft/Old/Pad.olp", "Pad.olp", "User/.Hidden.olp"}));
+               Texts ({ "Factory/Default Preset.olp", "Keys/Folder.olp/Inside.olp", "Keys/Soft/Old/Pad.olp", "Pad.olp", "User/.Hidden.olp" }));
 }
 
 TEST (PresetFolder, MissingRootHoldsNothing)
@@ -98,5 +98,5 @@ TEST (PresetFolder, FollowsLinksButNoLinkCycle)
     const PresetFolder folder (presets.getRoot(), ".olp");
     const auto paths = relativePaths (folder.findPresetFiles(), presets.getRoot());
 
-    EXPECT_EQ (toStd (paths), Texts ({"Keys/Pad.olp", "Keys/shared/Bass.olp"}));
+    EXPECT_EQ (toStd (paths), Texts ({ "Keys/Pad.olp", "Keys/shared/Bass.olp" }));
 }

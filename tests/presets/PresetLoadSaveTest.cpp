@@ -66,7 +66,7 @@ TEST_F (PresetLoadSave, ALoadHandsTheBytesToTheInstalledLoader)
     };
 
     ASSERT_TRUE (store->loadPreset (presetAt ("Keys/Pad.olp")));
-    EXPECT_EQ (loadedSize, (int)fileAt ("Keys/Pad.olp").getSize());
+    EXPECT_EQ (loadedSize, (int) fileAt ("Keys/Pad.olp").getSize());
     EXPECT_FLOAT_EQ (getFocus(), 200.0f);
 }
 
@@ -114,10 +114,10 @@ TEST_F (PresetLoadSave, AFileThatIsNoStateOfThisPlugInIsRefusedAndChangesNothing
     };
 
     const Case cases[] = {
-        {"Garbage.olp", juce::MemoryBlock ("\x07not a preset at all\x01\x02", 22)},
-        {"Empty.olp", {}},
-        {"Truncated.olp", truncated},
-        {"Foreign.olp", foreign.getMemoryBlock()},
+        { "Garbage.olp", juce::MemoryBlock ("\x07not a preset at all\x01\x02", 22) },
+        { "Empty.olp", {} },
+        { "Truncated.olp", truncated },
+        { "Foreign.olp", foreign.getMemoryBlock() },
     };
 
     for (const auto& c : cases)
@@ -298,12 +298,12 @@ TEST_F (PresetLoadSave, SteppingLoadsAcrossCategoriesAndWrapsRound)
 
     // "User" is empty between "Factory" and "Keys".
     const Step steps[] = {
-        {true, "Factory/Default Preset", 80.0f}, // from the preset without file
-        {false, "Keys/Pad", 200.0f},
-        {true, "Factory/Default Preset", 80.0f},
-        {true, "Factory/Warm", 120.0f},
-        {true, "Keys/Pad", 200.0f},
-        {false, "Factory/Warm", 120.0f},
+        { true, "Factory/Default Preset", 80.0f }, // from the preset without file
+        { false, "Keys/Pad", 200.0f },
+        { true, "Factory/Default Preset", 80.0f },
+        { true, "Factory/Warm", 120.0f },
+        { true, "Keys/Pad", 200.0f },
+        { false, "Factory/Warm", 120.0f },
     };
 
     for (const auto& step : steps)

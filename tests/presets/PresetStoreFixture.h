@@ -80,7 +80,7 @@ protected:
     PresetManager::Preset presetAt (const juce::String& relativePath) const
     {
         const auto file = fileAt (relativePath);
-        return {file, store->getCatFromLocation (file)};
+        return { file, store->getCatFromLocation (file) };
     }
 
     std::string currentPreset() const

@@ -18,14 +18,14 @@ public:
         ParameterManager::ParamData focus;
         focus.id = "focus";
         focus.name = "Focus";
-        focus.range = {20.0f, 320.0f};
+        focus.range = { 20.0f, 320.0f };
         focus.defaultValue = 80.0f;
         parameterManager.addParam (focus);
 
         ParameterManager::ParamData inputGain;
         inputGain.id = "input_gain";
         inputGain.name = "Input";
-        inputGain.range = {-48.0f, 12.0f};
+        inputGain.range = { -48.0f, 12.0f };
         inputGain.isPresetParam = false;
         parameterManager.addParam (inputGain);
 
@@ -51,7 +51,7 @@ public:
 
     void setStateInformation (const void* data, int sizeInBytes) override
     {
-        parameterManager.apvts->replaceState (juce::ValueTree::readFromData (data, (size_t)sizeInBytes));
+        parameterManager.apvts->replaceState (juce::ValueTree::readFromData (data, (size_t) sizeInBytes));
     }
 
     const juce::String getName() const override { return "PresetTestProcessor"; }

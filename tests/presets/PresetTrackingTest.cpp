@@ -9,7 +9,7 @@ const std::vector<std::string> none;
 
 std::vector<std::string> times (int count, const std::string& event)
 {
-    return std::vector<std::string> ((size_t)count, event);
+    return std::vector<std::string> ((size_t) count, event);
 }
 } // namespace
 
@@ -20,7 +20,7 @@ TEST_F (PresetTracking, StartsOnThePresetWithoutFileAndCreatesUser)
     EXPECT_EQ (currentPreset(), "Default Preset/Default Preset");
     EXPECT_EQ (store->getCurrentPreset().file, juce::File());
     EXPECT_TRUE (fileAt ("User").isDirectory());
-    EXPECT_EQ (toStd (store->getCategoryNames()), Texts ({"Factory", "User", "Keys"}));
+    EXPECT_EQ (toStd (store->getCategoryNames()), Texts ({ "Factory", "User", "Keys" }));
 }
 
 TEST_F (PresetTracking, WritesTheCurrentPresetIntoTheState)
@@ -68,7 +68,7 @@ TEST_F (PresetTracking, AListChangeIsPostedWhileTheCurrentPresetIsToldAtOnce)
     // The state held no current preset: the first change, the file alone, names no category yet.
     EXPECT_EQ (listener.takeEvents(), times (3, "changed Keys/Pad"));
     pump();
-    EXPECT_EQ (listener.takeEvents(), Texts ({"list"}));
+    EXPECT_EQ (listener.takeEvents(), Texts ({ "list" }));
     EXPECT_EQ (store->getPresetsInCategory ("Keys").size(), 2);
     EXPECT_TRUE (listener.onMessageThread);
 }
@@ -101,7 +101,7 @@ TEST_F (PresetTracking, AHostRestoreFollowsTheStoredPresetByCategoryAndName)
         restored.writeToStream (stream);
     }
 
-    processor.setStateInformation (block.getData(), (int)block.getSize());
+    processor.setStateInformation (block.getData(), (int) block.getSize());
 
     EXPECT_EQ (currentPreset(), "Keys/Pad");
     EXPECT_EQ (store->getCurrentPreset().file, fileAt ("Keys/Pad.olp"));
@@ -134,10 +134,10 @@ TEST_F (PresetTracking, DeletedPresetsAndEmptiedCategoriesLeaveTheListButUserSta
     ASSERT_TRUE (store->loadPreset (presetAt ("Factory/Warm.olp")));
     pump();
 
-    EXPECT_EQ (toStd (store->getCategoryNames()), Texts ({"Factory", "User"}));
+    EXPECT_EQ (toStd (store->getCategoryNames()), Texts ({ "Factory", "User" }));
     EXPECT_EQ (currentPreset(), "Factory/Warm");
     // The file holds no current preset of its own, so the load writes a new child: three handlings.
-    EXPECT_EQ (listener.takeEvents(), Texts ({"changed Factory/Warm", "changed Factory/Warm", "changed Factory/Warm", "list"}));
+    EXPECT_EQ (listener.takeEvents(), Texts ({ "changed Factory/Warm", "changed Factory/Warm", "changed Factory/Warm", "list" }));
 }
 
 TEST_F (PresetTracking, ACurrentPresetWhoseFileHasGoneMovesToItsNameElsewhere)

@@ -25,7 +25,7 @@ TEST_F (PresetTrackingThreads, ARestoreFromAHostThreadReachesTheListenersOnTheMe
     const auto block = stateNaming (processor.getState().createCopy(), fileAt ("Keys/Pad.olp"), "Keys");
 
     std::thread host ([&]
-                      { processor.setStateInformation (block.getData(), (int)block.getSize()); });
+                      { processor.setStateInformation (block.getData(), (int) block.getSize()); });
     host.join();
 
     EXPECT_EQ (currentPreset(), "Default Preset/Default Preset") << "not before the message thread has run the task";
@@ -33,7 +33,7 @@ TEST_F (PresetTrackingThreads, ARestoreFromAHostThreadReachesTheListenersOnTheMe
 
     pump();
     EXPECT_EQ (currentPreset(), "Keys/Pad");
-    EXPECT_EQ (listener.takeEvents(), Texts ({"changed Keys/Pad"}));
+    EXPECT_EQ (listener.takeEvents(), Texts ({ "changed Keys/Pad" }));
     EXPECT_TRUE (listener.onMessageThread);
 }
 
@@ -49,7 +49,7 @@ TEST_F (PresetTrackingThreads, ChangesFromAnotherThreadAreHandledInPostingOrder)
     host.join();
 
     pump();
-    EXPECT_EQ (listener.takeEvents(), Texts ({"changed Keys/Pad", "changed Factory/Warm"}));
+    EXPECT_EQ (listener.takeEvents(), Texts ({ "changed Keys/Pad", "changed Factory/Warm" }));
     EXPECT_EQ (currentPreset(), "Factory/Warm");
 }
 
@@ -58,7 +58,7 @@ TEST_F (PresetTrackingThreads, TasksPostedForADestroyedStoreDoNothing)
     const auto block = stateNaming (processor.getState().createCopy(), fileAt ("Keys/Pad.olp"), "Keys");
 
     std::thread host ([&]
-                      { processor.setStateInformation (block.getData(), (int)block.getSize()); });
+                      { processor.setStateInformation (block.getData(), (int) block.getSize()); });
     host.join();
 
     store->removeListener (&listener);

@@ -14,7 +14,7 @@ namespace
 {
 juce::MemoryBlock blockOf (const juce::String& text)
 {
-    return {text.toRawUTF8(), text.getNumBytesAsUTF8()};
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
 }
 
 juce::StringArray namesIn (const juce::File& folder)
@@ -39,7 +39,7 @@ TEST (SafeFileWriter, WritesANewFileAndReplacesAnExistingOneWhole)
 
     EXPECT_TRUE (SafeFileWriter::write (target, blockOf ("short")));
     EXPECT_EQ (target.loadFileAsString(), "short") << "replaced, not appended to or overlaid";
-    EXPECT_EQ (toStd (namesIn (folder.getRoot())), Texts ({"Pad.olp"})) << "no temporary file left";
+    EXPECT_EQ (toStd (namesIn (folder.getRoot())), Texts ({ "Pad.olp" })) << "no temporary file left";
 }
 
 TEST (SafeFileWriter, AFailedWriteLeavesTheOldFileIntact)
@@ -54,7 +54,7 @@ TEST (SafeFileWriter, AFailedWriteLeavesTheOldFileIntact)
     }
 
     EXPECT_EQ (target.loadFileAsString(), "old preset");
-    EXPECT_EQ (toStd (namesIn (folder.getRoot())), Texts ({"Pad.olp"}));
+    EXPECT_EQ (toStd (namesIn (folder.getRoot())), Texts ({ "Pad.olp" }));
 }
 
 TEST (SafeFileWriter, RefusesAFolderOrAMissingParent)
@@ -65,5 +65,5 @@ TEST (SafeFileWriter, RefusesAFolderOrAMissingParent)
     EXPECT_FALSE (SafeFileWriter::write (folder.addFolder ("Folder.olp"), blockOf ("x")));
     EXPECT_FALSE (SafeFileWriter::write (notAFolder.getChildFile ("Pad.olp"), blockOf ("x")));
     EXPECT_FALSE (SafeFileWriter::write (folder.getRoot().getChildFile ("Missing/Pad.olp"), blockOf ("x")));
-    EXPECT_EQ (toStd (namesIn (folder.getRoot())), Texts ({"Folder.olp", "file"}));
+    EXPECT_EQ (toStd (namesIn (folder.getRoot())), Texts ({ "Folder.olp", "file" }));
 }
