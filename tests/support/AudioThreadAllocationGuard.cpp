@@ -1,72 +1,36 @@
 #include "support/AudioThreadAllocationGuard.h"
 
+#include "support/AllocationCounter.h"
+
+#include <optional>
+
+// The test binary holds one allocator replacement, in AllocationCounter.cpp; the guard counts
+// through it and adds nesting on top.
 namespace
 {
-    thread_local int armedGuards = 0;
-    thread_local std::size_t allocationCount = 0;
-
-    void noteAllocation() noexcept
-    {
-        if (armedGuards > 0)
-            ++allocationCount;
-    }
+    thread_local int depth = 0;
+    thread_local std::optional<AllocationCounter::Scope> scope;
 }
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    #include <sanitizer/allocator_interface.h>
-
-namespace
-{
-    // The sanitizers own the allocator; they call these for every allocation they serve.
-    void onAllocation (const volatile void*, std::size_t) { noteAllocation(); }
-    void onRelease (const volatile void*) {}
-
-    [[maybe_unused]] const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks (onAllocation, onRelease);
-}
-#else
-// Interposes glibc's allocator entry points for the whole process; the memory still comes from
-// (and goes back to) glibc's own allocator, so free() stays glibc's.
-extern "C"
-{
-    void* __libc_malloc (std::size_t);
-    void* __libc_calloc (std::size_t, std::size_t);
-    void* __libc_realloc (void*, std::size_t);
-
-    void* malloc (std::size_t size) noexcept
-    {
-        noteAllocation();
-        return __libc_malloc (size);
-    }
-
-    void* calloc (std::size_t count, std::size_t size) noexcept
-    {
-        noteAllocation();
-        return __libc_calloc (count, size);
-    }
-
-    void* realloc (void* memory, std::size_t size) noexcept
-    {
-        noteAllocation();
-        return __libc_realloc (memory, size);
-    }
-}
-#endif
 
 namespace rumblix::test
 {
     AudioThreadAllocationGuard::AudioThreadAllocationGuard() noexcept
-        : countAtStart (allocationCount)
+        : countAtStart (0)
     {
-        ++armedGuards;
+        if (depth++ == 0)
+            scope.emplace();
+
+        countAtStart = scope->count();
     }
 
     AudioThreadAllocationGuard::~AudioThreadAllocationGuard()
     {
-        --armedGuards;
+        if (--depth == 0)
+            scope.reset();
     }
 
     std::size_t AudioThreadAllocationGuard::getNumAllocations() const noexcept
     {
-        return allocationCount - countAtStart;
+        return scope->count() - countAtStart;
     }
 }

@@ -4,14 +4,10 @@
 
 namespace rumblix::test
 {
-    /** Counts the heap allocations made on the calling thread while it lives: malloc, calloc
-        and realloc, and so everything built on them (operator new, juce::HeapBlock, juce::Array,
-        juce::AudioBuffer). Guards nest; other threads are not counted.
-
-        The counting replaces the C allocator's entry points for the test binary (or, under a
-        sanitizer, uses the sanitizer's allocation hook), not operator new, so it coexists with
-        any operator new replacement elsewhere in the tests. Over-aligned allocations
-        (aligned_alloc, posix_memalign) are not seen.
+    /** Counts the heap allocations made on the calling thread while it lives, through the test
+        binary's one allocator replacement (AllocationCounter): malloc and its family and operator
+        new in plain builds, operator new alone under a sanitizer. Guards nest; other threads are
+        not counted.
     */
     class AudioThreadAllocationGuard final
     {
