@@ -46,6 +46,12 @@ struct ParameterManager::ParamData::TextOrigin
         return list.indexOf (text, true);
     }
 
+    void rebind (const ParamDataFields* newOwner)
+    {
+        const juce::SpinLock::ScopedLockType sl (lock);
+        owner = newOwner;
+    }
+
     void detach (const ParamDataFields& dying)
     {
         const juce::SpinLock::ScopedLockType sl (lock);
@@ -124,6 +130,14 @@ ParameterManager::ParamData::ParamData (const ParamData& other)
 {
 }
 
+ParameterManager::ParamData::ParamData (ParamData&& other) noexcept
+    : ParamDataFields (std::move (other)),
+      origin (std::move (other.origin))
+{
+    if (origin != nullptr)
+        origin->rebind (this);
+}
+
 ParameterManager::ParamData& ParameterManager::ParamData::operator= (const ParamData& other)
 {
     // The record keeps its own origin: text functions created in it stay bound to it.
@@ -131,9 +145,28 @@ ParameterManager::ParamData& ParameterManager::ParamData::operator= (const Param
     return *this;
 }
 
+ParameterManager::ParamData& ParameterManager::ParamData::operator= (ParamData&& other) noexcept
+{
+    if (this != &other)
+    {
+        // Functions created in this record keep its label and choices as they are now.
+        if (origin != nullptr)
+            origin->detach (*this);
+
+        ParamDataFields::operator= (std::move (other));
+        origin = std::move (other.origin);
+
+        if (origin != nullptr)
+            origin->rebind (this);
+    }
+
+    return *this;
+}
+
 ParameterManager::ParamData::~ParamData()
 {
-    origin->detach (*this);
+    if (origin != nullptr)
+        origin->detach (*this);
 }
 
 //==============================================================================

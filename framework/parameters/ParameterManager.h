@@ -107,12 +107,17 @@ public:
         record it came from.
 
         Copies (construction or assignment) take every field, the function members as they are.
+        A move relocates the record itself: text functions created in the moved-from record now
+        read the record it moved into (a record returned from a helper, or an element of a vector
+        that grows, keeps formatting with its own, current label).
     */
     struct ParamData : public ParamDataFields
     {
         ParamData();
         ParamData (const ParamData& other);
+        ParamData (ParamData&& other) noexcept;
         ParamData& operator= (const ParamData& other);
+        ParamData& operator= (ParamData&& other) noexcept;
         ~ParamData();
 
         /** The logarithmic range from `start` to `end` (0 < start < end): equal normalised steps
