@@ -46,10 +46,7 @@ TEST_P (ProcessorRealtimeTest, SteadyStateBlocksNeitherAllocateNorLock)
 }
 
 // Hosts split blocks at automation points, so block sizes vary below the prepared maximum.
-// Disabled until the effect frame sizes its dry copy without reallocating when a block is longer
-// than the one before (MixableEffectBase::processSection keeps the copy's content on resize, and
-// JUCE then compares against the previous block's length instead of the allocated space).
-TEST_P (ProcessorRealtimeTest, DISABLED_VaryingBlockSizesAllocateNothing)
+TEST_P (ProcessorRealtimeTest, VaryingBlockSizesAllocateNothing)
 {
     prepared();
     set ("oversampling", GetParam() ? 1.0f : 0.0f);
