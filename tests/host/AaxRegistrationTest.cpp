@@ -75,3 +75,10 @@ TEST_F (AaxRegistrationTest, MonoThenStereoComponentsWithTheirProperties)
         EXPECT_EQ (component.numAuxOutputStems, 0);
     }
 }
+
+TEST_F (AaxRegistrationTest, HostBypassBecomesTheMasterBypass)
+{
+    EXPECT_EQ (collection.effects.front().parameterIds,
+               juce::StringArray ({ "power", "MasterBypassID", "input_gain", "output_gain", "focus", "focusNotes", "harmonics", "mix", "key",
+                                    "oversampling", "solo", "preDelay", "mono", "slope", "range" }));
+}
