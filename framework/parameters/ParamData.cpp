@@ -1,6 +1,5 @@
 #include "ParameterManager.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -76,7 +75,6 @@ namespace
     int leadingInt (const juce::String& text)
     {
         const auto utf8 = text.toRawUTF8();
-        errno = 0;
         const auto parsed = std::strtoll (utf8, nullptr, 10);
         return (int) juce::jlimit ((long long) INT_MIN, (long long) INT_MAX, parsed);
     }

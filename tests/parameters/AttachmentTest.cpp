@@ -355,12 +355,13 @@ TEST (ButtonAttachment, ToggleStateFollowsTheValueAboveOneHalf)
         EXPECT_EQ (button.getToggleState(), c.on) << c.value;
     }
 
-    // NaN never reaches the manager's values; an attachment told NaN shows off.
-    m.setValue ("help", 1.0f, true);
-    juce::ToggleButton other;
-    ParameterManagerAttachment raw (m, "help", [&] (float v) { other.setToggleState (v > 0.5f, juce::dontSendNotification); });
-    raw.parameterChanged ("help", std::nanf (""));
-    EXPECT_FALSE (other.getToggleState());
+    // The manager refuses NaN, but a host may still put one into a JUCE parameter: it shows off.
+    juce::ToggleButton solo;
+    ButtonAttachment soloAttachment (m, "solo", solo);
+    m.setValue ("solo", 1.0f, true);
+    ASSERT_TRUE (solo.getToggleState());
+    m.getParam ("solo")->setValueNotifyingHost (std::nanf (""));
+    EXPECT_FALSE (solo.getToggleState());
 }
 
 TEST (ButtonAttachment, ConstructionShowsTheStateAndWritesNothing)

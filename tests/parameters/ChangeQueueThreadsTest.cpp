@@ -1,4 +1,4 @@
-// Part 1.102 under threads (run under ThreadSanitizer in CI): changes from several threads while
+// The change queue under threads (run under ThreadSanitizer in CI): changes from several threads while
 // another thread runs update(), block after block.
 
 #include "ParameterTestRig.h"
@@ -27,6 +27,16 @@ TEST (ChangeQueueThreads, ChangesFromSeveralThreadsReachTheAudioThreadWithTheirL
     std::atomic<std::thread::id> audioId {};
     std::atomic<int> wrongThreadCallbacks { 0 }, duplicateCallbacks { 0 }, blocks { 0 };
 
+    // Value callbacks must run on the audio thread only.
+    for (size_t i = 0; i < proc.records.size(); ++i)
+        m.params.at (proc.records[i].id).onValueChanged = [&, i] (float v)
+        {
+            if (std::this_thread::get_id() != audioId.load())
+                ++wrongThreadCallbacks;
+
+            proc.log.push ((int) i, v);
+        };
+
     std::thread audio ([&]
     {
         audioId = std::this_thread::get_id();
@@ -48,16 +58,6 @@ TEST (ChangeQueueThreads, ChangesFromSeveralThreadsReachTheAudioThreadWithTheirL
 
         drainOneBlock(); // the block after the last change
     });
-
-    // Value callbacks must run on the audio thread only.
-    for (size_t i = 0; i < proc.records.size(); ++i)
-        m.params.at (proc.records[i].id).onValueChanged = [&, i] (float v)
-        {
-            if (std::this_thread::get_id() != audioId.load())
-                ++wrongThreadCallbacks;
-
-            proc.log.push ((int) i, v);
-        };
 
     std::vector<std::thread> producers;
     for (const auto& mine : owned)

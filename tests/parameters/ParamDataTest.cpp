@@ -1,4 +1,4 @@
-// Part 1.101: the parameter record, its default text functions and the frequency range.
+// The parameter record, its default text functions and the frequency range.
 
 #include "ParameterTestRig.h"
 

@@ -1,4 +1,4 @@
-// Part 1.105 and the faults the issue mends: host restore, preset load, refused blocks.
+// State restore and preset loads: host restore, preset load, refused blocks.
 
 #include "ParameterTestRig.h"
 #include "parameters/StateBlockReader.h"

@@ -1,4 +1,4 @@
-// Part 1.104: reading and writing values by id, raw or normalised, host or hidden; gestures.
+// Reading and writing values by id, raw or normalised, host or hidden; gestures.
 
 #include "ParameterTestRig.h"
 
