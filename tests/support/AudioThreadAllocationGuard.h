@@ -4,10 +4,12 @@
 
 namespace rumblix::test
 {
-    /** Counts the heap allocations made on the calling thread while it lives, through the test
-        binary's one allocator replacement (AllocationCounter): malloc and its family and operator
-        new in plain builds, operator new alone under a sanitizer. Guards nest; other threads are
-        not counted.
+    /** Counts the heap allocations made on the calling thread while it lives: malloc, calloc
+        and realloc, and so everything built on them (operator new, juce::HeapBlock,
+        juce::AudioBuffer). Guards nest; other threads are not counted.
+
+        Plain builds count through the test binary's one allocator replacement
+        (AllocationCounter); sanitizer builds through the sanitizer's allocation hook.
     */
     class AudioThreadAllocationGuard final
     {
