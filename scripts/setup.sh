@@ -11,8 +11,10 @@ packages=(
     libasound2-dev libjack-jackd2-dev libfreetype-dev libfontconfig1-dev
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
     libpng-dev libjpeg-dev zlib1g-dev
-    # tests and benchmarks
-    libgtest-dev libbenchmark-dev xvfb xauth
+    # the LV2 build step (scripts/fix-lv2-scale-points.py)
+    python3
+    # tests and benchmarks; Ardour is the real host that the "host" tests load the bundles in
+    libgtest-dev libbenchmark-dev xvfb xauth ardour
 )
 
 missing=()
