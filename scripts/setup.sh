@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Rumblix needs.
+# Installs every Debian package that building, running and testing Rumblix needs, and any further
+# packages named as arguments (scripts/bench.sh asks for its own).
 # Does nothing when they are all installed already.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ packages=(
     python3
     # tests and benchmarks; Ardour is the real host that the "host" tests load the bundles in
     libgtest-dev libbenchmark-dev xvfb xauth ardour
+    "$@"
 )
 
 missing=()
