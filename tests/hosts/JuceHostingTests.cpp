@@ -8,157 +8,201 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
 
 namespace hosts
 {
-    namespace
+namespace
+{
+    const juce::File vst3Bundle (RUMBLIX_VST3_BUNDLE);
+    const juce::File lv2Bundle (RUMBLIX_LV2_BUNDLE);
+
+    std::unique_ptr<juce::AudioProcessor> createDirect()
     {
-        const juce::File vst3Bundle (RUMBLIX_VST3_BUNDLE);
-        const juce::File lv2Bundle (RUMBLIX_LV2_BUNDLE);
-
-        std::unique_ptr<juce::AudioProcessor> createDirect()
-        {
-            std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
-            prepare (*processor);
-            return processor;
-        }
-
-        /** The largest difference between two renders, and where it is. */
-        struct Difference
-        {
-            float amount = 0.0f;
-            int channel = 0, sample = 0;
-        };
-
-        Difference findLargestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
-        {
-            Difference largest;
-
-            for (int channel = 0; channel < a.getNumChannels(); ++channel)
-                for (int i = 0; i < a.getNumSamples(); ++i)
-                    if (const auto amount = std::abs (a.getSample (channel, i) - b.getSample (channel, i)); ! (amount <= largest.amount))
-                        largest = { amount, channel, i };
-
-            return largest;
-        }
-
-        /** The parameter names a VST3 host lists: JUCE's wrapper adds a bypass parameter of its
-            own when the processor has none.
-        */
-        juce::String listExpectedVst3Names (const juce::AudioProcessor& direct)
-        {
-            const auto names = listParameterNames (direct);
-
-            if (direct.getBypassParameter() != nullptr)
-                return names;
-
-            return names.isEmpty() ? "Bypass" : names + ", Bypass";
-        }
+        std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
+        prepare (*processor);
+        return processor;
     }
 
-    //==============================================================================
-    class JuceHosting : public ::testing::TestWithParam<const char*>
+    /** The largest difference between two renders, and where it is. */
+    struct Difference
     {
-    protected:
-        void SetUp() override
-        {
-            const auto bundle = isVst3() ? vst3Bundle : lv2Bundle;
-            host = isVst3() ? BundleHost::vst3 (bundle) : BundleHost::lv2 (bundle, JucePlugin_LV2URI);
-            ASSERT_EQ (host->getDescription().name, "Rumblix") << "no plug-in found in " << bundle.getFullPathName();
-        }
-
-        bool isVst3() const { return juce::String (GetParam()) == "VST3"; }
-
-        std::unique_ptr<juce::AudioPluginInstance> createHosted() const
-        {
-            juce::String error;
-            auto instance = host->createInstance (error);
-
-            if (instance == nullptr)
-                ADD_FAILURE() << "cannot create the " << GetParam() << " instance: " << error;
-
-            return instance;
-        }
-
-        std::unique_ptr<BundleHost> host;
+        float amount = 0.0f;
+        int channel = 0, sample = 0;
     };
 
-    INSTANTIATE_TEST_SUITE_P (Formats, JuceHosting, ::testing::Values ("VST3", "LV2"));
-
-    TEST_P (JuceHosting, DescribesThePluginAsAStereoEffect)
+    Difference findLargestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
     {
-        const auto& description = host->getDescription();
-        EXPECT_EQ (description.manufacturerName, "Orlune Audio");
-        EXPECT_FALSE (description.isInstrument);
-        EXPECT_EQ (description.numInputChannels, 2);
-        EXPECT_EQ (description.numOutputChannels, 2);
+        Difference largest;
+
+        for (int channel = 0; channel < a.getNumChannels(); ++channel)
+            for (int i = 0; i < a.getNumSamples(); ++i)
+                if (const auto amount = std::abs (a.getSample (channel, i) - b.getSample (channel, i)); ! (amount <= largest.amount))
+                    largest = {amount, channel, i};
+
+        return largest;
     }
 
-    TEST_P (JuceHosting, SoundsLikeTheProcessorRunDirectly)
+    juce::String toString (const juce::StringArray& names)
     {
-        auto hosted = createHosted();
-        ASSERT_NE (hosted, nullptr);
-        auto direct = createDirect();
-
-        const auto input = makeTestSignal (100);
-        const auto expected = render (*direct, input);
-        const auto actual = render (*hosted, input);
-
-        ASSERT_GT (expected.getRMSLevel (0, 0, expected.getNumSamples()), 0.01f) << "the direct render is silent";
-        const auto difference = findLargestDifference (expected, actual);
-        EXPECT_LE (difference.amount, 1.0e-6f) << "channel " << difference.channel << ", sample " << difference.sample;
-        EXPECT_EQ (hosted->getLatencySamples(), direct->getLatencySamples());
+        return names.joinIntoString (", ");
     }
 
-    TEST_P (JuceHosting, KeepsEveryParameterAcrossAStateRoundTrip)
+    juce::StringArray sorted (juce::StringArray names)
     {
-        auto first = createHosted();
-        auto second = createHosted();
-        ASSERT_TRUE (first != nullptr && second != nullptr);
-
-        // Every parameter goes to the end of its range furthest from its default.
-        for (auto* parameter : getHostParameters (*first))
-            parameter->setValueNotifyingHost (parameter->getDefaultValue() < 0.5f ? 1.0f : 0.0f);
-
-        const auto input = makeTestSignal (2);
-        render (*first, input);
-
-        juce::MemoryBlock state;
-        first->getStateInformation (state);
-        second->setStateInformation (state.getData(), (int) state.getSize());
-        render (*second, input);
-
-        for (auto* parameter : getHostParameters (*first))
-        {
-            const auto name = parameter->getName (1024);
-            auto* restored = findParameter (*second, name);
-            ASSERT_NE (restored, nullptr) << name;
-            EXPECT_NE (parameter->getValue(), parameter->getDefaultValue()) << name << " never left its default";
-            EXPECT_NEAR (restored->getValue(), parameter->getValue(), 1.0e-5f) << name;
-        }
+        names.sort (false);
+        return names;
     }
 
-    //==============================================================================
-    TEST (Vst3Hosting, ListsTheProcessorsParametersInOrderWithItsTexts)
+    /** The parameter names a VST3 host lists: JUCE's wrapper adds a bypass parameter of its
+        own when the processor has none.
+    */
+    juce::StringArray getExpectedVst3Names (const juce::AudioProcessor& direct)
     {
-        auto host = BundleHost::vst3 (vst3Bundle);
+        auto names = getParameterNames (direct);
+
+        if (direct.getBypassParameter() == nullptr)
+            names.add ("Bypass");
+
+        return names;
+    }
+} // namespace
+
+//==============================================================================
+class JuceHosting : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        const auto bundle = isVst3() ? vst3Bundle : lv2Bundle;
+        host = isVst3() ? BundleHost::vst3 (bundle) : BundleHost::lv2 (bundle, JucePlugin_LV2URI);
+        ASSERT_EQ (host->getDescription().name, "Rumblix") << "no plug-in found in " << bundle.getFullPathName();
+    }
+
+    bool isVst3() const { return juce::String (GetParam()) == "VST3"; }
+
+    std::unique_ptr<juce::AudioPluginInstance> createHosted() const
+    {
         juce::String error;
-        auto hosted = host->createInstance (error);
-        ASSERT_NE (hosted, nullptr) << error;
-        auto direct = createDirect();
+        auto instance = host->createInstance (error);
 
-        EXPECT_EQ (listParameterNames (*hosted), listExpectedVst3Names (*direct));
-        ASSERT_NE (hosted->getBypassParameter(), nullptr);
+        if (instance == nullptr)
+            ADD_FAILURE() << "cannot create the " << GetParam() << " instance: " << error;
 
-        if (auto* bypass = direct->getBypassParameter())
-            EXPECT_EQ (hosted->getBypassParameter()->getName (1024), bypass->getName (1024));
+        return instance;
+    }
 
-        for (auto* expected : getHostParameters (*direct))
-        {
-            const auto name = expected->getName (1024);
-            auto* shown = findParameter (*hosted, name);
-            ASSERT_NE (shown, nullptr) << name;
-            EXPECT_FLOAT_EQ (shown->getDefaultValue(), expected->getDefaultValue()) << name;
+    std::unique_ptr<BundleHost> host;
+};
 
-            for (const auto value : { expected->getDefaultValue(), 0.0f, 0.5f, 1.0f })
-                EXPECT_EQ (shown->getText (value, 1024), expected->getText (value, 1024)) << name << " at " << value;
-        }
+INSTANTIATE_TEST_SUITE_P (Formats, JuceHosting, ::testing::Values ("VST3", "LV2"));
+
+TEST_P (JuceHosting, DescribesThePluginAsAStereoEffect)
+{
+    const auto& description = host->getDescription();
+    EXPECT_EQ (description.manufacturerName, "Orlune Audio");
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (description.numInputChannels, 2);
+    EXPECT_EQ (description.numOutputChannels, 2);
+}
+
+TEST_P (JuceHosting, SoundsLikeTheProcessorRunDirectly)
+{
+    auto hosted = createHosted();
+    ASSERT_NE (hosted, nullptr);
+    auto direct = createDirect();
+
+    const auto input = makeTestSignal (100);
+    const auto expected = render (*direct, input);
+    const auto actual = render (*hosted, input);
+
+    ASSERT_GT (expected.getRMSLevel (0, 0, expected.getNumSamples()), 0.01f) << "the direct render is silent";
+    const auto difference = findLargestDifference (expected, actual);
+    EXPECT_LE (difference.amount, 1.0e-6f) << "channel " << difference.channel << ", sample " << difference.sample;
+    EXPECT_EQ (hosted->getLatencySamples(), direct->getLatencySamples());
+}
+
+TEST_P (JuceHosting, KeepsEveryParameterAcrossAStateRoundTrip)
+{
+    auto first = createHosted();
+    auto second = createHosted();
+    ASSERT_TRUE (first != nullptr && second != nullptr);
+
+    // Every parameter goes to the end of its range furthest from its default.
+    for (auto* parameter : getHostParameters (*first))
+        parameter->setValueNotifyingHost (parameter->getDefaultValue() < 0.5f ? 1.0f : 0.0f);
+
+    const auto input = makeTestSignal (2);
+    render (*first, input);
+
+    juce::MemoryBlock state;
+    first->getStateInformation (state);
+    second->setStateInformation (state.getData(), (int)state.getSize());
+    render (*second, input);
+
+    for (auto* parameter : getHostParameters (*first))
+    {
+        const auto name = parameter->getName (1024);
+        auto* restored = findParameter (*second, name);
+        ASSERT_NE (restored, nullptr) << name;
+        EXPECT_NE (parameter->getValue(), parameter->getDefaultValue()) << name << " never left its default";
+        EXPECT_NEAR (restored->getValue(), parameter->getValue(), 1.0e-5f) << name;
     }
 }
+
+//==============================================================================
+TEST (Vst3Hosting, ListsTheProcessorsParametersInOrderWithItsTexts)
+{
+    auto host = BundleHost::vst3 (vst3Bundle);
+    juce::String error;
+    auto hosted = host->createInstance (error);
+    ASSERT_NE (hosted, nullptr) << error;
+    auto direct = createDirect();
+
+    EXPECT_EQ (toString (getParameterNames (*hosted)), toString (getExpectedVst3Names (*direct)));
+    ASSERT_NE (hosted->getBypassParameter(), nullptr);
+
+    if (auto* bypass = direct->getBypassParameter())
+        EXPECT_EQ (hosted->getBypassParameter()->getName (1024), bypass->getName (1024));
+
+    for (auto* expected : getHostParameters (*direct))
+    {
+        const auto name = expected->getName (1024);
+        auto* shown = findParameter (*hosted, name);
+        ASSERT_NE (shown, nullptr) << name;
+        EXPECT_FLOAT_EQ (shown->getDefaultValue(), expected->getDefaultValue()) << name;
+
+        for (const auto value : {expected->getDefaultValue(), 0.0f, 0.5f, 1.0f})
+            EXPECT_EQ (shown->getText (value, 1024), expected->getText (value, 1024)) << name << " at " << value;
+    }
+}
+
+TEST (Lv2Hosting, ListsTheProcessorsParametersWithItsChoiceLabels)
+{
+    auto host = BundleHost::lv2 (lv2Bundle, JucePlugin_LV2URI);
+    juce::String error;
+    auto hosted = host->createInstance (error);
+    ASSERT_NE (hosted, nullptr) << error;
+    auto direct = createDirect();
+
+    // LV2 hosts order the parameters by their URIs.
+    EXPECT_EQ (toString (sorted (getParameterNames (*hosted))), toString (sorted (getParameterNames (*direct))));
+
+    // For the other parameters LV2 hosts show plain numbers, not the plug-in's texts.
+    for (auto* shown : getHostParameters (*hosted))
+    {
+        if (! shown->isDiscrete())
+            continue;
+
+        const auto name = shown->getName (1024);
+        auto* expected = findParameter (*direct, name);
+        ASSERT_NE (expected, nullptr) << name;
+        const auto numSteps = expected->getNumSteps();
+        ASSERT_EQ (shown->getNumSteps(), numSteps) << name;
+
+        for (int step = 0; step < numSteps; ++step)
+        {
+            const auto value = (float)step / (float)(numSteps - 1);
+            EXPECT_EQ (shown->getText (value, 1024), expected->getText (value, 1024)) << name << " at step " << step;
+        }
+
+        EXPECT_EQ (shown->getCurrentValueAsText(), expected->getCurrentValueAsText()) << name << " at its default";
+    }
+}
+} // namespace hosts
