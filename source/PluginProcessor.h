@@ -1,35 +1,126 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "Config.h"
+#include "audio/MidiRootNote.h"
+#include "dsp/Effect.h"
 
-/** Placeholder processor: passes audio through until the engine is wired in. */
-class OrluneAudioProcessor final : public juce::AudioProcessor
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
+#include <parameters/ParameterManager.h>
+#include <presets/OrlunePluginProcessor.h>
+#include <presets/PresetManager.h>
+
+/** The plug-in's processor: one per plug-in instance, created by the host through
+    createPluginFilter.
+
+    It owns the 17 parameter records, the parameter manager with the state tree, the preset store,
+    the effect, the oversampler and the fade that hides its switching. Construction, destruction and
+    the editor run on the message thread; processBlock and everything it calls run on the audio
+    thread without allocating or locking in steady state; the state operations may be called from
+    any host thread.
+*/
+class OrluneAudioProcessor final : public juce::AudioProcessor,
+                                   public orlune::OrlunePluginProcessor
 {
 public:
-    OrluneAudioProcessor();
+    using ParameterManager = orlune::ParameterManager;
+    using ParamData = ParameterManager::ParamData;
 
+    /** Root type of the state tree. */
+    static const juce::String k_stateId;
+
+    OrluneAudioProcessor();
+    ~OrluneAudioProcessor() override;
+
+    //==============================================================================
+    const juce::String getName() const override;
+
+    /** Host set-up thread, or the audio thread after an oversampling fade-out. Prepares for blocks
+        of up to samplesPerBlock samples; longer blocks are processed in slices of that size.
+        A sample rate or block size that is not positive leaves the processor unprepared: blocks
+        then pass untouched.
+    */
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
-    void releaseResources() override {}
-    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    using juce::AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+    juce::AudioProcessorParameter* getBypassParameter() const override;
 
     juce::AudioProcessorEditor* createEditor() override;
-    bool hasEditor() const override { return true; }
+    bool hasEditor() const override;
 
-    const juce::String getName() const override { return JucePlugin_Name; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return false; }
-    double getTailLengthSeconds() const override { return 0.0; }
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
 
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return " "; }
-    void changeProgramName (int, const juce::String&) override {}
+    /** Any thread. Writes the state tree with the parameters' present values, also when no message
+        loop has copied them into the tree yet. The tree itself is read on the message thread.
+    */
+    void getStateInformation (juce::MemoryBlock& destData) override;
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    /** Any thread. A block that does not hold a complete state tree is ignored; nothing throws. */
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    /** Message thread. Saves the current state as a preset file in "User/" (see PresetFileNamer for
+        how the typed name becomes one file there).
+    */
+    void savePreset (juce::String name) override;
+
+    /** The preset root folder, created when missing. */
+    static juce::File getPresetRootDirectory();
+
+    //==============================================================================
+    ParamData powerParam, hostBypassParam, inputGainParam, outputGainParam, helpParam, focusParam,
+        focusNotesParam, harmonicsParam, mixParam, keyParam, oversamplingParam, soloParam,
+        preDelayParam, monoParam, slopeParam, rangeParam, graphRangeParam;
+
+    bool powerOn = true;
+    bool hostBypassOn = false;
+
+    ParameterManager parameterManager;
+    std::unique_ptr<orlune::PresetManager> presetManager;
 
 private:
+    std::unique_ptr<MidiRootNote> midiRootNote;
+    int lowestMidiNote = 21;
+    int highestMidiNote = 63;
+    juce::dsp::ProcessSpec processSpec { 44100.0, 512, 0 };
+
+public:
+    Effect effect;
+    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    juce::dsp::Gain<float> switchFadeGain;
+
+private:
+    double lastSampleRate = 44100.0;
+    int lastBlockSize = 512;
+
+    //==============================================================================
+    void declareParameters();
+    void installTextFunctions();
+    void installValueCallbacks();
+    void loadDefaultPreset();
+
+    void applyRoot (float frequency);
+    void updateEffectPower();
+    void applyMidiRootNote (int note);
+
+    bool isPrepared() const noexcept;
+    void processSlice (juce::AudioBuffer<float>& buffer, int numChannels, int startSample, int numSamples);
+    bool switchFadeHasFinished() const noexcept;
+
+    void presetStateLoader (const void* data, int sizeInBytes);
+    juce::ValueTree takeStateSnapshot();
+    void writeHiddenValuesIntoState();
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrluneAudioProcessor)
 };

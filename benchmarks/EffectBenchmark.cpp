@@ -1,0 +1,88 @@
+#include "dsp/Effect.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace
+{
+    constexpr double hostRate = 48000.0;
+    constexpr int hostBlockSize = 512;
+
+    /** Noise over a 50 Hz sine, deterministic so that every run sees the same signal. */
+    void fillTestSignal (juce::AudioBuffer<float>& buffer, double sampleRate)
+    {
+        juce::Random random (1234);
+
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+        {
+            const auto sine = 0.5f * (float) std::sin (2.0 * juce::MathConstants<double>::pi * 50.0 * i / sampleRate);
+
+            for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+                buffer.setSample (channel, i, sine + 0.1f * (random.nextFloat() - 0.5f));
+        }
+    }
+
+    /** The engine at the plug-in's parameter defaults: focus 80 Hz, harmonics 50 %, boost 50 %,
+        range 75, mono 100 %, no pre-delay, gains 0 dB. */
+    void applyDefaults (Effect& effect, int slope)
+    {
+        auto& enhancer = effect.enhancer;
+        const auto boostShape = std::pow (0.5, 0.9);
+        enhancer.boost = boostShape * std::pow (10.0, 36.0 * boostShape / 20.0);
+        enhancer.setHarmonicsAmount (0.5 * 0.5 * 0.5);
+        enhancer.monoAmount = 1.0;
+        enhancer.setFocus (80.0f);
+        enhancer.rangeSmoother.setTarget (75.0f);
+        effect.setIsPowered (true);
+        effect.setEnhancerSlope (slope);
+    }
+
+    /** Real-time factor of Effect::process at 48 kHz stereo in blocks of 512, per slope, with
+        and without 2x oversampling (which doubles the rate and the block the effect sees). */
+    void effectProcess (benchmark::State& state)
+    {
+        const auto slope = (int) state.range (0);
+        const auto factor = state.range (1) != 0 ? 2 : 1;
+        const auto rate = hostRate * factor;
+        const auto blockSize = hostBlockSize * factor;
+
+        Effect effect;
+        effect.initialize ({ rate, (juce::uint32) blockSize, 2 });
+        applyDefaults (effect, slope);
+
+        juce::AudioBuffer<float> signal (2, blockSize), block (2, blockSize);
+        fillTestSignal (signal, rate);
+        std::vector<float> display ((size_t) blockSize);
+
+        const auto runBlock = [&]
+        {
+            block.makeCopyOf (signal, true);
+            effect.process (block);
+
+            // The displays' reader, so that the FIFOs never fill up and drop pushes cheaply.
+            effect.enhancer.cleanFifo.pull (display.data(), blockSize);
+            effect.enhancer.harmonicsFifo.pull (display.data(), blockSize);
+        };
+
+        // Past the start-up fades and glides, into the steady state.
+        for (int i = 0; i < 200; ++i)
+            runBlock();
+
+        for (auto _ : state)
+        {
+            runBlock();
+            benchmark::DoNotOptimize (block.getReadPointer (0));
+        }
+
+        const auto hostSecondsPerBlock = (double) hostBlockSize / hostRate;
+        state.counters["xRealTime"] = benchmark::Counter (hostSecondsPerBlock, benchmark::Counter::kIsIterationInvariantRate);
+    }
+}
+
+BENCHMARK (effectProcess)
+    ->ArgNames ({ "slope", "oversampling" })
+    ->ArgsProduct ({ { 0, 1, 2 }, { 0, 1 } })
+    ->Unit (benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

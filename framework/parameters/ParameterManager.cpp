@@ -1,0 +1,417 @@
+#include "ParameterManager.h"
+#include "StateBlockReader.h"
+
+#include <cmath>
+
+namespace orlune
+{
+
+const juce::String ParameterManager::COMPONENT_PARAM_ID { "COMPONENT_ATTACHED_PARAM_ID" };
+const juce::Identifier ParameterManager::hiddenParamType { "hidden_param" };
+const juce::Identifier ParameterManager::hiddenParamNameId { "param_name" };
+const juce::Identifier ParameterManager::hiddenParamValueId { "param_val" };
+
+namespace
+{
+    /** Stores the audio thread's last applied value in a record's plain float field, atomically:
+        the audio thread writes it, loading threads and tests read it.
+    */
+    void storeLastValue (ParameterManager::ParamData& record, float value) noexcept
+    {
+        __atomic_store (&record.lastValue, &value, __ATOMIC_RELEASE);
+    }
+
+    float loadLastValue (const ParameterManager::ParamData& record) noexcept
+    {
+        float value;
+        __atomic_load (&record.lastValue, &value, __ATOMIC_ACQUIRE);
+        return value;
+    }
+
+    /** The kind's pair of text functions and the shared attributes of a host parameter. */
+    template <typename Attributes, typename ToText, typename FromText>
+    Attributes makeAttributes (const ParameterManager::ParamData& record, ToText toText, FromText fromText)
+    {
+        return Attributes().withLabel ({})
+            .withCategory (record.category)
+            .withMeta (record.isMeta)
+            .withAutomatable (record.isAutomatable)
+            .withStringFromValueFunction (std::move (toText))
+            .withValueFromStringFunction (std::move (fromText));
+    }
+} // namespace
+
+//==============================================================================
+ParameterManager::ParameterManager() = default;
+
+ParameterManager::~ParameterManager()
+{
+    cancelPendingUpdate();
+
+    if (apvts != nullptr)
+    {
+        apvts->state.removeListener (this);
+
+        for (const auto& entry : params)
+            apvts->removeParameterListener (entry.first, this);
+    }
+}
+
+//==============================================================================
+void ParameterManager::addParam (ParamData data)
+{
+    // 1. The host sees no unit: it reaches it only inside the texts of the text functions.
+    data.label = {};
+
+    // 2. + 3. The parameter of the record's kind.
+    const juce::ParameterID parameterId (data.id, data.versionHint);
+    std::unique_ptr<juce::RangedAudioParameter> parameter;
+
+    switch (data.type)
+    {
+        case ParamType::Bool:
+            parameter = std::make_unique<juce::AudioParameterBool> (
+                parameterId, data.name, data.defaultValue != 0.0f,
+                makeAttributes<juce::AudioParameterBoolAttributes> (data, data.stringFromBool, data.boolFromString));
+            break;
+
+        case ParamType::Int:
+            parameter = std::make_unique<juce::AudioParameterInt> (
+                parameterId, data.name, (int) data.range.start, (int) data.range.end, (int) data.defaultValue,
+                makeAttributes<juce::AudioParameterIntAttributes> (data, data.stringFromInt, data.intFromString));
+            break;
+
+        case ParamType::Float:
+            parameter = std::make_unique<juce::AudioProcessorValueTreeState::Parameter> (
+                parameterId, data.name, data.range, data.defaultValue,
+                makeAttributes<juce::AudioProcessorValueTreeStateParameterAttributes> (data, data.stringFromValue, data.valueFromString));
+            break;
+
+        case ParamType::Choice:
+            data.range = juce::NormalisableRange<float> (0.0f, (float) (data.choices.size() - 1), 1.0f);
+            parameter = std::make_unique<juce::AudioParameterChoice> (
+                parameterId, data.name, data.choices, (int) data.defaultValue,
+                makeAttributes<juce::AudioParameterChoiceAttributes> (data, data.stringFromInt, data.intFromString));
+            break;
+    }
+
+    // 4. Host or hidden.
+    if (data.isHostParam)
+        layout.add (std::move (parameter));
+    else
+        hiddenValues.try_emplace (data.id, data.defaultValue);
+
+    // 5. + 6. Store the record; a repeated id keeps the first registration.
+    data.lastValue = data.defaultValue;
+    const auto [entry, inserted] = params.try_emplace (data.id, data);
+
+    // 7. The id's listener list.
+    listeners.try_emplace (data.id);
+
+    // 8. Queue the id so that the first update() runs its value callback.
+    if (inserted)
+        declarationOrder.push_back (&*entry);
+
+    if (changedIds.addToFIFO (&entry->first, 1) == 0)
+        resyncCallbacks = true;
+}
+
+void ParameterManager::createState (juce::AudioProcessor& processor, const juce::String& stateType)
+{
+    jassert (apvts == nullptr); // createState runs once
+
+    apvts = std::make_unique<juce::AudioProcessorValueTreeState> (processor, nullptr, juce::Identifier (stateType), std::move (layout));
+    layout = {};
+
+    for (const auto& entry : params)
+        apvts->addParameterListener (entry.first, this);
+
+    pendingCallbacks.ensureStorageAllocated ((int) params.size());
+
+    for (const auto& [id, value] : hiddenValues)
+    {
+        juce::ValueTree child (hiddenParamType);
+        child.setProperty (hiddenParamNameId, id, nullptr);
+        child.setProperty (hiddenParamValueId, (double) value.load(), nullptr);
+        apvts->state.appendChild (child, nullptr);
+    }
+
+    apvts->state.addListener (this);
+}
+
+//==============================================================================
+bool ParameterManager::isAudioThread() const noexcept
+{
+    return audioThread.load() == std::this_thread::get_id();
+}
+
+ParameterManager::ParamMap::iterator ParameterManager::findRecord (const juce::String& id)
+{
+    auto it = params.find (id);
+
+    if (it == params.end())
+        throw std::out_of_range ("orlune::ParameterManager: no parameter with id \"" + id.toStdString() + "\"");
+
+    return it;
+}
+
+ParameterManager::ParamMap::const_iterator ParameterManager::findRecord (const juce::String& id) const
+{
+    return const_cast<ParameterManager*> (this)->findRecord (id);
+}
+
+float ParameterManager::currentValue (const ParamMap::value_type& entry) const
+{
+    if (! entry.second.isHostParam)
+        return hiddenValues.find (entry.first)->second.load();
+
+    if (apvts != nullptr)
+        if (auto* raw = apvts->getRawParameterValue (entry.first))
+            return raw->load();
+
+    return 0.0f;
+}
+
+void ParameterManager::applyOnAudioThread (ParamMap::value_type& entry, float value)
+{
+    if (! loadingState.load() && std::isfinite (value))
+        storeLastValue (entry.second, value);
+
+    // The key of `params` lives as long as the manager: the FIFO slot only shares its string.
+    if (changedIds.addToFIFO (&entry.first, 1) == 0)
+        resyncCallbacks = true;
+}
+
+void ParameterManager::pushDeferred (const juce::String& key)
+{
+    const std::lock_guard<std::mutex> lock (deferredPushLock);
+
+    if (deferredChanges.addToFIFO (&key, 1) == 0)
+        resyncDeferred = true;
+}
+
+//==============================================================================
+void ParameterManager::parameterChanged (const juce::String& id, float value)
+{
+    auto& list = listeners.at (id);
+    auto& entry = *findRecord (id);
+
+    list.call ([&] (Listener& l) { l.parameterChanged (id, value); });
+
+    if (! isAudioThread())
+    {
+        pushDeferred (entry.first);
+        return;
+    }
+
+    applyOnAudioThread (entry, value);
+}
+
+void ParameterManager::update()
+{
+    audioThread.store (std::this_thread::get_id());
+
+    // Replay the deferred changes with the values current now. The listeners heard each change
+    // when it was made; they are not called again here, so update() takes no lock of theirs.
+    // Only what waits now is drained: producers that keep pushing cannot hold update() up.
+    juce::String id;
+
+    for (auto n = deferredChanges.getNumReady(); n > 0; --n)
+    {
+        deferredChanges.readFromFIFO (&id, 1);
+        auto& entry = *params.find (id);
+        applyOnAudioThread (entry, currentValue (entry));
+    }
+
+    if (resyncDeferred.exchange (false))
+        for (auto* entry : declarationOrder)
+            applyOnAudioThread (*entry, currentValue (*entry));
+
+    // Collect the changed ids, each once, in order of first arrival.
+    for (auto n = changedIds.getNumReady(); n > 0; --n)
+    {
+        changedIds.readFromFIFO (&id, 1);
+
+        if (! pendingCallbacks.contains (id))
+            pendingCallbacks.add (id);
+    }
+
+    if (resyncCallbacks.exchange (false))
+        for (auto* entry : declarationOrder)
+            if (! pendingCallbacks.contains (entry->first))
+                pendingCallbacks.add (entry->first);
+
+    // Run the value callbacks with the current values; a non-finite value never reaches one.
+    for (const auto& pendingId : pendingCallbacks)
+    {
+        const auto& entry = *params.find (pendingId);
+
+        if (entry.second.onValueChanged)
+        {
+            const auto value = currentValue (entry);
+
+            if (std::isfinite (value))
+                entry.second.onValueChanged (value);
+        }
+    }
+
+    pendingCallbacks.clearQuick();
+}
+
+//==============================================================================
+float ParameterManager::getValue (juce::String id) const
+{
+    return currentValue (*findRecord (id));
+}
+
+float ParameterManager::getNormalizedValue (juce::String id) const
+{
+    const auto& entry = *findRecord (id);
+
+    if (! entry.second.isHostParam)
+        return entry.second.range.convertTo0to1 (currentValue (entry));
+
+    if (auto* parameter = getParam (id))
+        return parameter->convertTo0to1 (currentValue (entry));
+
+    return 0.0f;
+}
+
+void ParameterManager::setValue (const juce::String& id, float value, bool notifyHost)
+{
+    const auto& entry = *findRecord (id);
+
+    if (! std::isfinite (value))
+        return;
+
+    if (! entry.second.isHostParam)
+    {
+        hiddenValues.find (entry.first)->second.store (value);
+        parameterChanged (id, value);
+        return;
+    }
+
+    if (auto* parameter = getParam (id))
+    {
+        const auto normalised = parameter->convertTo0to1 (value);
+        parameter->setValue (normalised);
+
+        if (notifyHost)
+            parameter->sendValueChangedMessageToListeners (normalised);
+    }
+}
+
+void ParameterManager::setNormValue (const juce::String& id, float normalisedValue, bool notifyHost)
+{
+    const auto& entry = *findRecord (id);
+
+    if (! std::isfinite (normalisedValue))
+        return;
+
+    const auto normalised = juce::jlimit (0.0f, 1.0f, normalisedValue);
+
+    if (! entry.second.isHostParam)
+    {
+        const auto raw = entry.second.range.convertFrom0to1 (normalised);
+        hiddenValues.find (entry.first)->second.store (raw);
+        parameterChanged (id, raw);
+        return;
+    }
+
+    if (auto* parameter = getParam (id))
+    {
+        parameter->setValue (normalised);
+
+        if (notifyHost)
+            parameter->sendValueChangedMessageToListeners (normalised);
+    }
+}
+
+juce::RangedAudioParameter* ParameterManager::getParam (const juce::String& id) const
+{
+    const auto& entry = *findRecord (id);
+
+    if (! entry.second.isHostParam || apvts == nullptr)
+        return nullptr;
+
+    return apvts->getParameter (id);
+}
+
+void ParameterManager::beginChangeGesture (const juce::String& id) const
+{
+    if (auto* parameter = getParam (id))
+        parameter->beginChangeGesture();
+}
+
+void ParameterManager::endChangeGesture (const juce::String& id) const
+{
+    if (auto* parameter = getParam (id))
+        parameter->endChangeGesture();
+}
+
+float ParameterManager::getLastValue (const juce::String& id) const
+{
+    return loadLastValue (findRecord (id)->second);
+}
+
+//==============================================================================
+void ParameterManager::valueTreeRedirected (juce::ValueTree& tree)
+{
+    // The child count is read again at each step: a listener may change the tree meanwhile.
+    for (int i = 0; i < tree.getNumChildren(); ++i)
+    {
+        const auto child = tree.getChild (i);
+
+        if (! child.hasType (hiddenParamType))
+            continue;
+
+        const auto id = child.getProperty (hiddenParamNameId).toString();
+
+        // A child that names no parameter (or none at all) is skipped: it must not throw out of
+        // the host's state call or a message callback.
+        if (params.find (id) == params.end())
+            continue;
+
+        setValue (id, (float) (double) child.getProperty (hiddenParamValueId), true);
+    }
+}
+
+void ParameterManager::loadPresetState (const void* data, int size)
+{
+    if (apvts == nullptr || size <= 0)
+        return;
+
+    const auto wasLoading = loadingState.exchange (true);
+
+    // What the user sees now: the values that the non-preset parameters keep.
+    std::vector<std::pair<juce::String, float>> kept;
+
+    try
+    {
+        const auto tree = StateBlockReader::read (data, (size_t) size);
+
+        if (! tree.isValid())
+        {
+            loadingState = wasLoading;
+            return; // refused: the state stays as it was
+        }
+
+        for (const auto& entry : params)
+            if (! entry.second.isPresetParam)
+                kept.emplace_back (entry.first, currentValue (entry));
+
+        apvts->replaceState (tree);
+    }
+    catch (...)
+    {
+        loadingState = wasLoading;
+        throw;
+    }
+
+    loadingState = wasLoading;
+
+    for (const auto& [id, value] : kept)
+        setValue (id, value, true);
+}
+
+} // namespace orlune

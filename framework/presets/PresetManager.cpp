@@ -1,0 +1,306 @@
+#include "presets/PresetManager.h"
+
+#include "presets/MappedPresetFile.h"
+#include "presets/SafeFileWriter.h"
+
+namespace orlune
+{
+namespace
+{
+    /** Sets an atomic flag for a scope and then gives it back its previous value, also on exceptions. */
+    class ScopedFlag final
+    {
+    public:
+        explicit ScopedFlag (std::atomic<bool>& flagToSet)
+            : flag (flagToSet)
+            , previous (flagToSet.exchange (true))
+        {
+        }
+
+        ~ScopedFlag() { flag = previous; }
+
+    private:
+        std::atomic<bool>& flag;
+        const bool previous;
+
+        JUCE_DECLARE_NON_COPYABLE (ScopedFlag)
+    };
+
+    PresetFileChooser::Request makeSaveRequest (const PresetFolder& folder)
+    {
+        return {"Choose output file location...",
+                folder.getRoot().getNonexistentChildFile ("User/New Preset", folder.getExtension(), true),
+                folder.getFilePattern(),
+                juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles};
+    }
+
+    PresetFileChooser::Request makeLoadRequest (const PresetFolder& folder)
+    {
+        return {"Choose preset...",
+                folder.getRoot(),
+                folder.getFilePattern(),
+                juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles};
+    }
+
+    bool namesAPreset (const juce::ValueTree& child)
+    {
+        return child[PresetIdentifiers::CurrentPresetFileId].toString().isNotEmpty() && child[PresetIdentifiers::CurrentPresetCatId].toString().isNotEmpty();
+    }
+} // namespace
+
+PresetManager::PresetManager (juce::AudioProcessor& processorToUse,
+                              ParameterManager& parameterManagerToUse,
+                              const juce::File& rootDir,
+                              const juce::String& extension)
+    : processor (processorToUse)
+    , parameterManager (parameterManagerToUse)
+    , folder (rootDir, extension)
+    , catalogue (folder)
+    , saveChooser (makeSaveRequest (folder))
+    , loadChooser (makeLoadRequest (folder))
+    , current (juce::File(), Invalid)
+{
+    getState().addListener (this);
+    rootDir.getChildFile (UserCat.toString()).createDirectory();
+    search();
+}
+
+PresetManager::~PresetManager()
+{
+    getState().removeListener (this);
+}
+
+juce::ValueTree& PresetManager::getState() const noexcept
+{
+    return parameterManager.apvts->state;
+}
+
+//==============================================================================
+bool PresetManager::search()
+{
+    return catalogue.search();
+}
+
+juce::Identifier PresetManager::getCatFromLocation (const juce::File& file) const
+{
+    return folder.getCategoryOf (file);
+}
+
+PresetManager::Preset PresetManager::findMatchingPreset (const Preset& preset) const
+{
+    return catalogue.findMatchingPreset (preset);
+}
+
+juce::Array<PresetManager::Preset> PresetManager::getPresetsInCategory (juce::Identifier category) const
+{
+    return catalogue.getPresetsInCategory (category);
+}
+
+juce::StringArray PresetManager::getCategoryNames() const
+{
+    return catalogue.getCategoryNames();
+}
+
+void PresetManager::addListener (PresetManagerListener* listener)
+{
+    listeners.addIfNotAlreadyThere (listener);
+}
+
+void PresetManager::removeListener (PresetManagerListener* listener)
+{
+    listeners.removeFirstMatchingValue (listener);
+}
+
+void PresetManager::notifyListeners (const std::function<void (PresetManagerListener&)>& notify)
+{
+    // Iterates over a copy: a listener may add or remove listeners, itself included, while called.
+    for (auto* listener : juce::Array<PresetManagerListener*> (listeners))
+        if (listeners.contains (listener))
+            notify (*listener);
+}
+
+//==============================================================================
+void PresetManager::setCurrentPreset (const juce::File& file, const juce::String& category)
+{
+    writeCurrentPreset (file.getFullPathName(), category);
+}
+
+void PresetManager::writeCurrentPreset (const juce::String& fileText, const juce::String& category)
+{
+    juce::ValueTree wanted (CurrentPresetTreeId);
+    wanted.setProperty (CurrentPresetFileId, fileText, nullptr);
+    wanted.setProperty (CurrentPresetCatId, category, nullptr);
+
+    auto& state = getState();
+    auto child = state.getChildWithName (CurrentPresetTreeId);
+
+    if (! child.isValid())
+    {
+        child = juce::ValueTree (CurrentPresetTreeId);
+        state.appendChild (child, nullptr);
+    }
+
+    child.copyPropertiesFrom (wanted, nullptr);
+
+    // Re-selecting the current preset changes no value, yet must still reload and rescan.
+    child.sendPropertyChangeMessage (CurrentPresetFileId);
+    child.sendPropertyChangeMessage (CurrentPresetCatId);
+}
+
+void PresetManager::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+{
+    if (! tree.hasType (CurrentPresetTreeId) || ! namesAPreset (tree))
+        return;
+
+    const auto fileText = tree[CurrentPresetFileId].toString();
+    const auto categoryText = tree[CurrentPresetCatId].toString();
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        handleCurrentPresetChange (fileText, categoryText);
+    else
+        messageThread.post ([this, fileText, categoryText]
+                            { handleCurrentPresetChange (fileText, categoryText); });
+}
+
+void PresetManager::valueTreeRedirected (juce::ValueTree& tree)
+{
+    // A load replaces the child from the file with the file's real path right afterwards.
+    if (loading)
+        return;
+
+    if (auto child = tree.getChildWithName (CurrentPresetTreeId); child.isValid())
+        valueTreePropertyChanged (child, CurrentPresetFileId);
+}
+
+void PresetManager::handleCurrentPresetChange (const juce::String& fileText, const juce::String& categoryText)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+
+    // A garbled host state may hold a relative path, which names no file on this machine.
+    const auto file = juce::File::isAbsolutePath (fileText) ? juce::File (fileText) : juce::File();
+    const Preset named (file, categoryText);
+
+    current = keepAsIs ? named : catalogue.findMatchingPreset (named);
+    rescanAndUpdate();
+}
+
+void PresetManager::rescanAndUpdate()
+{
+    updateList();
+    notifyListeners ([this] (PresetManagerListener& listener)
+                     { listener.presetChanged (current); });
+}
+
+void PresetManager::updateList()
+{
+    const auto added = catalogue.search();
+    const auto swept = catalogue.sweep();
+
+    if (added || swept)
+        messageThread.post ([this]
+                            { notifyListeners ([] (PresetManagerListener& listener)
+                                               { listener.presetListChanged(); }); });
+
+    if (swept)
+        messageThread.post ([this]
+                            { rematchCurrentPreset(); });
+}
+
+void PresetManager::rematchCurrentPreset()
+{
+    const auto match = catalogue.findMatchingPreset (current);
+
+    if (match.category != current.category)
+        setCurrentPreset (match.file, match.category.toString());
+}
+
+//==============================================================================
+bool PresetManager::loadPreset (const Preset& preset)
+{
+    if (preset.file == juce::File() || ! preset.file.exists())
+    {
+        loadChooser.launch (chooserLauncher, messageThread.bind ([this] (const juce::File& chosen)
+                                                                 {
+                                                                     if (chosen != juce::File())
+                                                                         messageThread.post ([this, chosen] { loadPreset (Preset (chosen, getCatFromLocation (chosen))); }); }));
+        return true;
+    }
+
+    // Refused here, a foreign or damaged file cannot touch the state.
+    const MappedPresetFile mapped (preset.file, getState().getType());
+
+    if (! mapped.holdsState())
+        return false;
+
+    try
+    {
+        const ScopedFlag whileLoading (loading);
+
+        if (stateLoader)
+            stateLoader (mapped.getData(), mapped.getSize());
+        else
+            parameterManager.loadPresetState (mapped.getData(), mapped.getSize());
+    }
+    catch (const std::exception&)
+    {
+        // An exception here would otherwise end in the host's event loop.
+        return false;
+    }
+
+    setCurrentPreset (preset.file, preset.category.toString());
+    return true;
+}
+
+bool PresetManager::savePreset (const juce::File& file)
+{
+    if (file == juce::File())
+    {
+        saveChooser.launch (chooserLauncher, messageThread.bind ([this] (const juce::File& chosen)
+                                                                 {
+                                                                     if (chosen != juce::File())
+                                                                         messageThread.post ([this, chosen] { savePreset (chosen); }); }));
+        return false;
+    }
+
+    if (file.isDirectory() || ! file.getParentDirectory().isDirectory())
+        return false;
+
+    const auto category = getCatFromLocation (file);
+    const auto previous = getState().getChildWithName (CurrentPresetTreeId).createCopy();
+
+    {
+        // The new file is current before the state is taken, so the saved file names itself.
+        const juce::ScopedValueSetter<bool> keepFile (keepAsIs, true);
+        setCurrentPreset (file, category.toString());
+    }
+
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+
+    if (! SafeFileWriter::write (file, state))
+    {
+        restoreCurrentPresetAfterFailedSave (previous, file, category);
+        return false;
+    }
+
+    // A new file did not exist yet when the handling above rescanned.
+    updateList();
+    return true;
+}
+
+void PresetManager::restoreCurrentPresetAfterFailedSave (const juce::ValueTree& previous,
+                                                         const juce::File& file,
+                                                         const juce::Identifier& category)
+{
+    if (namesAPreset (previous))
+        writeCurrentPreset (previous[CurrentPresetFileId].toString(), previous[CurrentPresetCatId].toString());
+    else
+        setCurrentPreset (file, category.toString());
+}
+
+void PresetManager::incrementPreset (bool next)
+{
+    if (const auto choice = catalogue.findNeighbour (current, next))
+        loadPreset (*choice);
+}
+} // namespace orlune

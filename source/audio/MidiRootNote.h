@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+/** The root note that MIDI note-ons choose: the last note-on with non-zero velocity, on any
+    channel, whose note lies between `lowestNote` and `highestNote`. `note` starts at the lowest
+    note. Audio thread only.
+*/
+struct MidiRootNote final
+{
+    int lowestNote = 21;
+    int highestNote = 63;
+    int note = 21;
+    std::function<void (int)> onNoteChanged;
+
+    /** Records the last note-on in range from the block; every other message is ignored.
+        Reads the raw bytes, so it neither allocates nor locks.
+    */
+    void takeNoteOnsFrom (const juce::MidiBuffer& midi) noexcept;
+
+    JUCE_LEAK_DETECTOR (MidiRootNote)
+};

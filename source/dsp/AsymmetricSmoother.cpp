@@ -1,0 +1,22 @@
+#include "dsp/AsymmetricSmoother.h"
+
+#include "dsp/Smoother.h"
+
+void AsymmetricSmoother::setAttack (double ms) noexcept
+{
+    attackMs = ms;
+    attackCoefficient = Smoother::coefficientFor (attackMs, logRemainder, sampleRate);
+}
+
+void AsymmetricSmoother::setRelease (double ms) noexcept
+{
+    releaseMs = ms;
+    releaseCoefficient = Smoother::coefficientFor (releaseMs, logRemainder, sampleRate);
+}
+
+void AsymmetricSmoother::setSampleRate (double newSampleRate) noexcept
+{
+    sampleRate = newSampleRate;
+    setAttack (attackMs);
+    setRelease (releaseMs);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "dsp/DenormalFlush.h"
+
+/** A one-pole ramp toward a target that the caller passes anew every sample (gains, mix
+    amounts, the pre-delay time).
+
+    The coefficient is 1 - exp(logRemainder / (time in ms × 0.001 × rate)): with the default
+    logRemainder of -4.605 a step is 99 % done after the time, with -1.00239343 63.3 % (one time
+    constant). A time of 0 gives 1, so the value follows its target from the next sample.
+    Changing the rate or the time never moves the value, so neither causes a jump.
+
+    Audio thread; never allocates.
+*/
+class Smoother final
+{
+public:
+    static constexpr double ninetyNinePercent = -4.605;
+    static constexpr double oneTimeConstant = -1.00239343;
+
+    /** 44100 Hz, 500 ms, logRemainder -4.605, value 0 and coefficient 1 until set otherwise. */
+    Smoother() = default;
+
+    /** A ramp of the given time and remainder at 44100 Hz, starting at initialValue. */
+    Smoother (double timeMs, double logRemainder, double initialValue) noexcept;
+
+    /** The coefficient rule shared by every one-pole ramp and follower of the engine. */
+    static double coefficientFor (double timeMs, double logRemainder, double sampleRate) noexcept;
+
+    //==============================================================================
+    void setSampleRate (double newSampleRate) noexcept;
+    void setTime (double newTimeMs) noexcept;
+    void setLogRemainder (double newLogRemainder) noexcept;
+
+    /** Jumps to a value; the next step starts from it. */
+    void setValue (double newValue) noexcept { value = newValue; }
+
+    double getValue() const noexcept { return value; }
+    double getCoefficient() const noexcept { return coefficient; }
+    double getSampleRate() const noexcept { return sampleRate; }
+
+    //==============================================================================
+    /** One sample step toward target; returns the new value. Costs one comparison once the
+        value has arrived: the flush makes a ramp toward 0 end at exactly 0. */
+    double next (double target) noexcept
+    {
+        if (target == value)
+            return value;
+
+        value = DenormalFlush::flush ((target - value) * coefficient + value);
+        return value;
+    }
+
+private:
+    void updateCoefficient() noexcept;
+
+    double sampleRate = 44100.0;
+    double timeMs = 500.0;
+    double coefficient = 1.0;
+    double value = 0.0;
+    double logRemainder = ninetyNinePercent;
+};

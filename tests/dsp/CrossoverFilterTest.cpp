@@ -1,0 +1,278 @@
+#include "dsp/DenormalFlush.h"
+#include "dsp/FilterLWRStaticStereo.h"
+#include "dsp/VariableSplitter.h"
+#include "SignalAnalysis.h"
+
+#include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
+
+#include <limits>
+
+using AudioDev::FilterIIR::FilterLWRStaticStereo;
+using namespace SignalAnalysis;
+
+namespace
+{
+    constexpr double rate = 48000.0;
+
+    FilterLWRStaticStereo makeFilter (int type, int slope, double frequency)
+    {
+        FilterLWRStaticStereo filter;
+        filter.sampleRate = rate;
+        filter.type = type;
+        filter.slope = slope;
+        filter.frequency = frequency;
+        filter.update();
+        return filter;
+    }
+
+    /** The left channel's response to a unit impulse. */
+    template <typename ProcessFrame>
+    std::vector<double> impulseResponse (int length, ProcessFrame&& processFrame)
+    {
+        std::vector<double> response;
+
+        for (int i = 0; i < length; ++i)
+            response.push_back (processFrame (i == 0 ? 1.0 : 0.0));
+
+        return response;
+    }
+
+    std::vector<double> filterImpulseResponse (FilterLWRStaticStereo filter, int length = 8192)
+    {
+        return impulseResponse (length, [&] (double x) { return filter.process (StereoSample { x, 0.0 })[0]; });
+    }
+
+    /** Deterministic noise frames, different in the two channels. */
+    std::vector<StereoSample> noiseFrames (int count)
+    {
+        juce::Random random (42);
+        std::vector<StereoSample> frames;
+
+        for (int i = 0; i < count; ++i)
+            frames.push_back (StereoSample { random.nextDouble() - 0.5, random.nextDouble() - 0.5 });
+
+        return frames;
+    }
+
+    bool identical (StereoSample a, StereoSample b)
+    {
+        return a[0] == b[0] && a[1] == b[1];
+    }
+}
+
+//==============================================================================
+TEST (DenormalFlush, ZeroesOnlyValuesStrictlyInsideTheBound)
+{
+    struct Case { double input, expected; };
+    const Case cases[] = {
+        { 1e-310, 0.0 },
+        { -1e-310, 0.0 },
+        { 2.22507e-308, 2.22507e-308 },
+        { -2.22507e-308, -2.22507e-308 },
+        { 1e-300, 1e-300 },
+        { 0.5, 0.5 },
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (DenormalFlush::flush (c.input), c.expected) << c.input;
+        const auto both = DenormalFlush::flush (StereoSample { c.input, -c.input });
+        EXPECT_EQ (both[0], c.expected) << "left lane, " << c.input;
+        EXPECT_EQ (both[1], -c.expected) << "right lane, " << -c.input;
+    }
+
+    const auto negativeZero = DenormalFlush::flush (StereoSample { -0.0, std::numeric_limits<double>::quiet_NaN() });
+    EXPECT_TRUE (std::signbit (negativeZero[0])) << "-0 is not a tiny value and keeps its sign";
+    EXPECT_TRUE (std::isnan (negativeZero[1])) << "NaN passes the flush";
+}
+
+//==============================================================================
+class LinkwitzRileySlopes : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P (LinkwitzRileySlopes, PassesItsBandAndMeetsTheOtherHalfAtMinusSixDecibels)
+{
+    const auto slope = GetParam();
+    const auto cutoff = 1000.0;
+    const auto lowPass = filterImpulseResponse (makeFilter (FilterLWRStaticStereo::lowPass, slope, cutoff));
+    const auto highPass = filterImpulseResponse (makeFilter (FilterLWRStaticStereo::highPass, slope, cutoff));
+
+    EXPECT_NEAR (dftMagnitude (lowPass, 0.0, rate), 1.0, 1e-9) << "low-pass at DC";
+    EXPECT_NEAR (dftMagnitude (highPass, rate / 2, rate), 1.0, 1e-9) << "high-pass at Nyquist";
+    EXPECT_NEAR (toDecibels (dftMagnitude (lowPass, cutoff, rate)), -6.0206, 0.01);
+    EXPECT_NEAR (toDecibels (dftMagnitude (highPass, cutoff, rate)), -6.0206, 0.01);
+}
+
+TEST_P (LinkwitzRileySlopes, FallsTwelveDecibelsPerOctavePerStage)
+{
+    const auto slope = GetParam();
+    const auto lowPass = filterImpulseResponse (makeFilter (FilterLWRStaticStereo::lowPass, slope, 200.0));
+    const auto highPass = filterImpulseResponse (makeFilter (FilterLWRStaticStereo::highPass, slope, 2000.0));
+    const auto expectedDbPerOctave = 12.0 * (1 << slope);
+
+    // The second octave beyond the cut-off, where the fall is nearly the asymptotic rate while
+    // the steepest slope still stays far above the noise floor of double precision.
+    const auto lowPassOctave = toDecibels (dftMagnitude (lowPass, 400.0, rate) / dftMagnitude (lowPass, 800.0, rate));
+    const auto highPassOctave = toDecibels (dftMagnitude (highPass, 1000.0, rate) / dftMagnitude (highPass, 500.0, rate));
+
+    EXPECT_NEAR (lowPassOctave, expectedDbPerOctave, 0.12 * expectedDbPerOctave);
+    EXPECT_NEAR (highPassOctave, expectedDbPerOctave, 0.12 * expectedDbPerOctave);
+}
+
+INSTANTIATE_TEST_SUITE_P (Crossover, LinkwitzRileySlopes, ::testing::Values (0, 1, 2, 3));
+
+//==============================================================================
+TEST (Crossover, SlopeOutsideTheStagesChangesNothingAndRunsNoFurther)
+{
+    auto reference = makeFilter (FilterLWRStaticStereo::lowPass, 2, 500.0);
+    auto filter = reference;
+
+    for (auto badSlope : { 4, 7, -1, 100 })
+    {
+        filter.slope = badSlope;
+        filter.update();
+        EXPECT_EQ (filter.getNumRunningStages(), 4) << badSlope;
+    }
+
+    for (const auto& frame : noiseFrames (256))
+        ASSERT_TRUE (identical (filter.process (frame), reference.process (frame)));
+}
+
+TEST (Crossover, LoweredSlopeKeepsTheOtherStagesHistoryForLater)
+{
+    auto filter = makeFilter (FilterLWRStaticStereo::highPass, 2, 300.0);
+    auto neverLowered = filter;
+    const auto frames = noiseFrames (200);
+
+    for (int i = 0; i < 100; ++i)
+    {
+        filter.process (frames[(size_t) i]);
+        neverLowered.process (frames[(size_t) i]);
+    }
+
+    // Lowered, stages 1 to 3 stand still; raised again they resume where they stopped.
+    filter.slope = 0;
+    filter.update();
+    filter.process (StereoSample { 0.25, 0.25 });
+    filter.slope = 2;
+    filter.update();
+
+    auto stageZeroMoved = false;
+
+    for (int i = 100; i < 200; ++i)
+        stageZeroMoved |= ! identical (filter.process (frames[(size_t) i]), neverLowered.process (frames[(size_t) i]));
+
+    EXPECT_TRUE (stageZeroMoved) << "stage 0 ran while lowered, so the outputs part";
+}
+
+TEST (Crossover, InitAfterSignalMatchesAFreshSplitter)
+{
+    VariableSplitter<2> used, fresh;
+
+    for (auto* splitter : { &used, &fresh })
+    {
+        splitter->setSlope (2);
+        splitter->setCrossoverFrequency (0, 80.0);
+        splitter->setCrossoverFrequency (1, 453.0);
+        splitter->init (rate);
+    }
+
+    for (const auto& frame : noiseFrames (500))
+        used.bandSum (frame);
+
+    used.init (rate);
+
+    for (const auto& frame : noiseFrames (500))
+        ASSERT_TRUE (identical (used.bandSum (frame), fresh.bandSum (frame)));
+}
+
+//==============================================================================
+class SplitterSlopes : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P (SplitterSlopes, TwoBandsSumToFlatMagnitude)
+{
+    VariableSplitter<1> splitter;
+    splitter.setSlope (GetParam());
+    splitter.setCrossoverFrequency (0, 80.0);
+    splitter.init (rate);
+
+    const auto response = impulseResponse (1 << 17, [&] (double x)
+    {
+        double left[2], right[2];
+        splitter.process (x, x, left, right);
+        return left[0] + left[1];
+    });
+
+    for (auto frequency : logSpacedFrequencies (10.0, 20000.0, 40))
+        EXPECT_NEAR (dftMagnitude (response, frequency, rate), 1.0, 1e-6) << frequency << " Hz";
+}
+
+TEST_P (SplitterSlopes, ThreeBandsSumToFlatMagnitude)
+{
+    VariableSplitter<2> splitter;
+    splitter.setSlope (GetParam());
+    splitter.setCrossoverFrequency (0, 80.0);
+    splitter.setCrossoverFrequency (1, 453.0);
+    splitter.init (rate);
+
+    const auto response = impulseResponse (1 << 17, [&] (double x)
+    {
+        double left[3], right[3];
+        splitter.process (x, x, left, right);
+        return left[0] + left[1] + left[2];
+    });
+
+    for (auto frequency : logSpacedFrequencies (10.0, 20000.0, 40))
+        EXPECT_NEAR (dftMagnitude (response, frequency, rate), 1.0, 1e-6) << frequency << " Hz";
+}
+
+TEST_P (SplitterSlopes, BlockMethodsMatchFrameByFrameExactly)
+{
+    VariableSplitter<1> focus;
+    focus.setSlope (GetParam());
+    focus.setCrossoverFrequency (0, 90.0);
+    focus.init (rate);
+
+    VariableSplitter<2> band;
+    band.setSlope (GetParam());
+    band.setCrossoverFrequency (0, 90.0);
+    band.setCrossoverFrequency (1, 500.0);
+    band.init (rate);
+
+    // 200 frames: three whole chunks and a part, in place as the enhancer runs them.
+    const auto input = noiseFrames (200);
+    const auto n = (int) input.size();
+
+    auto lowBlocks = focus, lowFrames = focus, focusSumBlocks = focus, focusSumFrames = focus;
+    auto middleBlocks = band, middleFrames = band, bandSumBlocks = band, bandSumFrames = band;
+
+    auto low = input, focusSum = input, middle = input, bandSum = input;
+    lowBlocks.lowBand (low.data(), low.data(), n);
+    focusSumBlocks.bandSum (focusSum.data(), focusSum.data(), n);
+    middleBlocks.middleBand (middle.data(), middle.data(), n);
+    bandSumBlocks.bandSum (bandSum.data(), bandSum.data(), n);
+
+    for (size_t i = 0; i < input.size(); ++i)
+    {
+        ASSERT_TRUE (identical (low[i], lowFrames.lowBand (input[i]))) << "low band, frame " << i;
+        ASSERT_TRUE (identical (focusSum[i], focusSumFrames.bandSum (input[i]))) << "two-band sum, frame " << i;
+        ASSERT_TRUE (identical (middle[i], middleFrames.middleBand (input[i]))) << "middle band, frame " << i;
+        ASSERT_TRUE (identical (bandSum[i], bandSumFrames.bandSum (input[i]))) << "three-band sum, frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Crossover, SplitterSlopes, ::testing::Values (0, 1, 2, 3));
+
+TEST (Crossover, SplitterIgnoresSlopesItCannotRun)
+{
+    VariableSplitter<2> splitter;
+    splitter.setSlope (2);
+    splitter.setSlope (4);
+    splitter.setSlope (-1);
+    EXPECT_EQ (splitter.getSlope(), 2);
+    EXPECT_EQ (splitter.compLowPass.getNumRunningStages(), 4);
+}

@@ -1,0 +1,200 @@
+#include "ProcessorTestRig.h"
+
+namespace
+{
+    /** Counts what the host hears of one parameter. */
+    struct HostNotifications final : public juce::AudioProcessorListener
+    {
+        explicit HostNotifications (int index) : parameterIndex (index) {}
+
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { count += index == parameterIndex ? 1 : 0; }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+        int parameterIndex;
+        int count = 0;
+    };
+
+    juce::MidiBuffer noteOn (int note, int channel = 1)
+    {
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (channel, note, (juce::uint8) 100), 0);
+        return midi;
+    }
+
+    float peak (const juce::AudioBuffer<float>& buffer, int start, int length)
+    {
+        return buffer.getMagnitude (start, length);
+    }
+
+    bool allFinite (const juce::AudioBuffer<float>& buffer)
+    {
+        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                if (! std::isfinite (buffer.getSample (channel, i)))
+                    return false;
+
+        return true;
+    }
+
+    constexpr int fadeSamples = (int) (0.04 * ProcessorTestRig::sampleRate);
+}
+
+//==============================================================================
+TEST_F (ProcessorTest, MidiNotesChooseTheRootOnlyInMidiMode)
+{
+    prepared();
+    run (blockSize, 0.5f, blockSize, noteOn (40));
+    EXPECT_FLOAT_EQ (get ("focusNotes"), 15.0f) << "\"Freq\" mode records the note but leaves the root note alone";
+
+    set ("key", 2.0f);
+    run (blockSize);
+    EXPECT_FLOAT_EQ (get ("focusNotes"), 19.0f) << "switching to \"Midi\" applies the last recorded note";
+    EXPECT_NEAR (processor->effect.enhancer.focusHz, 440.0 * std::pow (2.0, (40 - 69) / 12.0), 1.0e-3) << "within the same block";
+
+    juce::MidiBuffer several;
+    several.addEvent (juce::MidiMessage::noteOn (3, 30, (juce::uint8) 90), 0);
+    several.addEvent (juce::MidiMessage::noteOn (16, 50, (juce::uint8) 90), 10);
+    several.addEvent (juce::MidiMessage::noteOn (1, 64, (juce::uint8) 90), 20);
+    run (blockSize, 0.5f, blockSize, several);
+    EXPECT_FLOAT_EQ (get ("focusNotes"), 29.0f) << "the last note-on in range wins, on any channel";
+}
+
+TEST_F (ProcessorTest, MidiModeWithoutNotesSelectsA0)
+{
+    prepared();
+    set ("key", 2.0f);
+    run (blockSize);
+    EXPECT_FLOAT_EQ (get ("focusNotes"), 0.0f);
+}
+
+TEST_F (ProcessorTest, HostHearsOfAMidiRootNoteOnceNotEveryBlock)
+{
+    auto& created = prepared();
+    HostNotifications notifications (created.parameterManager.getParam ("focusNotes")->getParameterIndex());
+    created.addListener (&notifications);
+
+    set ("key", 2.0f);
+    run (blockSize * 20, 0.5f, blockSize, noteOn (45));
+    EXPECT_EQ (notifications.count, 1);
+
+    run (blockSize * 20, 0.5f, blockSize, noteOn (45));
+    EXPECT_EQ (notifications.count, 1) << "the same note again changes nothing";
+
+    created.removeListener (&notifications);
+}
+
+//==============================================================================
+TEST_F (ProcessorTest, OversamplingSwitchFadesAroundTheNewLatency)
+{
+    prepared();
+    set ("power", 0.0f); // the dry path passes the input, so the fade is plain to see
+    run ((int) sampleRate);
+    EXPECT_EQ (processor->getLatencySamples(), 0);
+
+    set ("oversampling", 1.0f);
+    const auto switching = run (fadeSamples * 3);
+
+    EXPECT_LT (peak (switching, fadeSamples - 64, 128), 0.03f) << "the output falls silent";
+    EXPECT_GT (processor->getLatencySamples(), 0);
+    EXPECT_GT (peak (switching, fadeSamples * 3 - blockSize * 2, blockSize * 2), 0.45f) << "and comes back";
+    EXPECT_EQ (processor->effect.sampleRate, 2.0 * sampleRate);
+
+    set ("oversampling", 0.0f);
+    run (fadeSamples * 3);
+    EXPECT_EQ (processor->getLatencySamples(), 0);
+    EXPECT_EQ (processor->effect.sampleRate, sampleRate);
+}
+
+TEST_F (ProcessorTest, SwitchingOnAndOffWithinOneFadeReadsTheFinalValue)
+{
+    prepared();
+    run ((int) sampleRate);
+
+    set ("oversampling", 1.0f);
+    run (blockSize);
+    set ("oversampling", 0.0f);
+    run (fadeSamples * 3);
+
+    EXPECT_EQ (processor->getLatencySamples(), 0);
+    EXPECT_EQ (processor->oversampler->getOversamplingFactor(), (size_t) 1);
+}
+
+TEST_F (ProcessorTest, LongerBlockThanPreparedIsProcessedInPreparedSlices)
+{
+    // One instance gets blocks sixteen times longer than it prepared for, the other the prepared size.
+    ProcessorTestRig reference;
+    reference.prepared (64);
+    prepared (64);
+
+    auto expected = sine (64 * 16 * 8, 0.5f);
+    auto actual = expected;
+    reference.processInBlocks (expected, 64);
+    processInBlocks (actual, 64 * 16);
+
+    ASSERT_TRUE (allFinite (actual));
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < actual.getNumSamples(); ++i)
+            ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+}
+
+TEST_F (ProcessorTest, BlocksBeforePreparationOrAfterABadOnePassUntouched)
+{
+    create();
+    auto audio = sine (blockSize, 0.5f);
+    const auto original = audio;
+
+    processInBlocks (audio, blockSize);
+    EXPECT_EQ (audio.getMagnitude (0, blockSize), original.getMagnitude (0, blockSize));
+
+    processor->prepareToPlay (0.0, blockSize);
+    processInBlocks (audio, blockSize);
+    processor->prepareToPlay (sampleRate, 0);
+    processInBlocks (audio, blockSize);
+
+    for (int i = 0; i < blockSize; ++i)
+        ASSERT_EQ (audio.getSample (0, i), original.getSample (0, i));
+}
+
+TEST_F (ProcessorTest, HostBypassStillRunsTheBlockAndPassesTheDrySignal)
+{
+    prepared();
+    set ("host_bypass", 1.0f);
+    set ("mix", 100.0f);
+    run ((int) sampleRate);
+
+    auto audio = sine (blockSize * 4, 0.5f);
+    const auto input = audio;
+    processInBlocks (audio, blockSize);
+
+    EXPECT_FLOAT_EQ (get ("host_bypass"), 1.0f);
+
+    for (int i = 0; i < audio.getNumSamples(); ++i)
+        ASSERT_NEAR (audio.getSample (0, i), input.getSample (0, i), 1.0e-4f) << "sample " << i;
+}
+
+TEST_F (ProcessorTest, MonoBusProcesses)
+{
+    auto& created = create();
+    ASSERT_TRUE (created.setBusesLayout ({ { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::mono() } }));
+    created.prepareToPlay (sampleRate, blockSize);
+
+    auto audio = sine ((int) sampleRate / 2, 0.5f, 1);
+    processInBlocks (audio, blockSize);
+
+    EXPECT_TRUE (allFinite (audio));
+    EXPECT_GT (audio.getMagnitude (0, audio.getNumSamples()), 0.1f);
+}
+
+TEST_F (ProcessorTest, ChannelCountChangeBuildsANewOversampler)
+{
+    auto& created = prepared();
+    const auto* stereo = created.oversampler.get();
+
+    created.prepareToPlay (48000.0, blockSize);
+    EXPECT_EQ (created.oversampler.get(), stereo) << "same factor and channels: kept";
+
+    ASSERT_TRUE (created.setBusesLayout ({ { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::mono() } }));
+    created.prepareToPlay (48000.0, blockSize);
+    EXPECT_NE (created.oversampler.get(), stereo);
+}
