@@ -27,8 +27,8 @@ class TtlError(Exception):
 
 
 def format_number(value):
-    # Written as JUCE writes numbers, with a decimal point even when whole.
-    return f"{value:.1f}" if value == int(value) else f"{value:.9g}"
+    # Written as JUCE writes numbers: whole ones without a decimal point.
+    return f"{value:.9g}"
 
 
 def fix_parameter(block):

@@ -1,5 +1,7 @@
 #include "BundleHost.h"
 
+#include <thread>
+
 namespace hosts
 {
 BundleHost::BundleHost (std::unique_ptr<juce::AudioPluginFormat> formatToUse, const juce::String& fileOrIdentifier)
@@ -41,7 +43,7 @@ std::unique_ptr<juce::AudioPluginInstance> BundleHost::createInstance (juce::Str
 void prepare (juce::AudioProcessor& processor)
 {
     const auto stereo = juce::AudioChannelSet::stereo();
-    processor.setBusesLayout ({{stereo}, {stereo}});
+    processor.setBusesLayout ({ { stereo }, { stereo } });
     processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
     processor.prepareToPlay (sampleRate, blockSize);
 }
@@ -54,20 +56,19 @@ juce::AudioBuffer<float> makeTestSignal (int numBlocks)
     for (int i = 0; i < signal.getNumSamples(); ++i)
     {
         // A new note every quarter second, low enough to lie under the focus.
-        const auto hz = (i / (int)(sampleRate / 4)) % 2 == 0 ? 41.2 : 55.0;
+        const auto hz = (i / (int) (sampleRate / 4)) % 2 == 0 ? 41.2 : 55.0;
         const auto phase = juce::MathConstants<double>::twoPi * hz * i / sampleRate;
         const auto tone = 0.4 * std::sin (phase) + 0.1 * std::sin (2.0 * phase);
 
         for (int channel = 0; channel < 2; ++channel)
-            signal.setSample (channel, i, (float)(tone * (channel == 0 ? 1.0 : 0.8)) + 0.02f * (noise.nextFloat() - 0.5f));
+            signal.setSample (channel, i, (float) (tone * (channel == 0 ? 1.0 : 0.8)) + 0.02f * (noise.nextFloat() - 0.5f));
     }
 
     return signal;
 }
 
-juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const juce::AudioBuffer<float>& input, const MidiScript& midiScript)
+static void renderOnThisThread (juce::AudioProcessor& processor, const juce::AudioBuffer<float>& input, const MidiScript& midiScript, juce::AudioBuffer<float>& output)
 {
-    juce::AudioBuffer<float> output (input.getNumChannels(), input.getNumSamples());
     juce::AudioBuffer<float> block (input.getNumChannels(), blockSize);
     juce::MidiBuffer midi;
 
@@ -89,7 +90,17 @@ juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const juce::Au
         for (int channel = 0; channel < input.getNumChannels(); ++channel)
             output.copyFrom (channel, start, block, channel, 0, numSamples);
     }
+}
 
+juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const juce::AudioBuffer<float>& input, const MidiScript& midiScript)
+{
+    juce::AudioBuffer<float> output (input.getNumChannels(), input.getNumSamples());
+
+    // On a thread of its own, as in a host: the plug-in wrappers pass the processor's own
+    // parameter changes to the host one way from the audio thread and another from the message
+    // thread.
+    std::thread audioThread (renderOnThisThread, std::ref (processor), std::cref (input), std::cref (midiScript), std::ref (output));
+    audioThread.join();
     return output;
 }
 

@@ -34,7 +34,7 @@ namespace
         for (int channel = 0; channel < a.getNumChannels(); ++channel)
             for (int i = 0; i < a.getNumSamples(); ++i)
                 if (const auto amount = std::abs (a.getSample (channel, i) - b.getSample (channel, i)); ! (amount <= largest.amount))
-                    largest = {amount, channel, i};
+                    largest = { amount, channel, i };
 
         return largest;
     }
@@ -77,6 +77,15 @@ protected:
 
     bool isVst3() const { return juce::String (GetParam()) == "VST3"; }
 
+    /** LV2 hosts bypass a plug-in through its enabled port, which JUCE's wrapper writes into the
+        plug-in's bypass parameter before every block: that parameter follows the host, not the state.
+    */
+    bool isSetByTheHostEveryBlock (const juce::String& parameterName) const
+    {
+        const std::unique_ptr<juce::AudioProcessor> direct (createPluginFilter());
+        return ! isVst3() && parameterName == direct->getBypassParameter()->getName (1024);
+    }
+
     std::unique_ptr<juce::AudioPluginInstance> createHosted() const
     {
         juce::String error;
@@ -86,6 +95,43 @@ protected:
             ADD_FAILURE() << "cannot create the " << GetParam() << " instance: " << error;
 
         return instance;
+    }
+
+    struct Setting
+    {
+        juce::String parameterName, text;
+    };
+
+    /** Renders the test signal through a hosted instance and through the processor, each with
+        the same settings and MIDI, and expects the same audio and the same latency.
+    */
+    void expectSameSound (const std::vector<Setting>& settings, const MidiScript& midi) const
+    {
+        auto hosted = createHosted();
+        ASSERT_NE (hosted, nullptr);
+        auto direct = createDirect();
+
+        for (auto* processor : { static_cast<juce::AudioProcessor*> (hosted.get()), direct.get() })
+        {
+            for (const auto& setting : settings)
+            {
+                auto* parameter = findParameter (*processor, setting.parameterName);
+                ASSERT_NE (parameter, nullptr) << setting.parameterName;
+                parameter->setValueNotifyingHost (parameter->getValueForText (setting.text));
+            }
+        }
+
+        const auto input = makeTestSignal (100);
+        const auto expected = render (*direct, input, midi);
+        const auto actual = render (*hosted, input, midi);
+
+        ASSERT_GT (expected.getRMSLevel (0, 0, expected.getNumSamples()), 0.01f) << "the direct render is silent";
+        const auto difference = findLargestDifference (expected, actual);
+        EXPECT_LE (difference.amount, 1.0e-6f) << "channel " << difference.channel << ", sample " << difference.sample;
+
+        // A VST3 plug-in tells its host of a new latency through the message thread.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        EXPECT_EQ (hosted->getLatencySamples(), direct->getLatencySamples());
     }
 
     std::unique_ptr<BundleHost> host;
@@ -104,18 +150,21 @@ TEST_P (JuceHosting, DescribesThePluginAsAStereoEffect)
 
 TEST_P (JuceHosting, SoundsLikeTheProcessorRunDirectly)
 {
-    auto hosted = createHosted();
-    ASSERT_NE (hosted, nullptr);
-    auto direct = createDirect();
+    expectSameSound ({}, {});
+}
 
-    const auto input = makeTestSignal (100);
-    const auto expected = render (*direct, input);
-    const auto actual = render (*hosted, input);
+TEST_P (JuceHosting, SoundsLikeTheProcessorWithOversamplingAndMidiRootNotes)
+{
+    // Typed as a user types them in a host's generic view; the host passes the MIDI notes on.
+    const std::vector<Setting> settings { { "Root Mode", "Midi" }, { "Oversampling", "On" }, { "Harmonics", "70" }, { "Boost", "80" },
+                                          { "Slope", "48dB" }, { "Pre-Delay", "20" }, { "Mono", "30" } };
 
-    ASSERT_GT (expected.getRMSLevel (0, 0, expected.getNumSamples()), 0.01f) << "the direct render is silent";
-    const auto difference = findLargestDifference (expected, actual);
-    EXPECT_LE (difference.amount, 1.0e-6f) << "channel " << difference.channel << ", sample " << difference.sample;
-    EXPECT_EQ (hosted->getLatencySamples(), direct->getLatencySamples());
+    MidiScript notes;
+    notes[20].addEvent (juce::MidiMessage::noteOn (1, 33, (juce::uint8) 100), 100);
+    notes[60].addEvent (juce::MidiMessage::noteOn (5, 28, (juce::uint8) 90), 0);
+    notes[60].addEvent (juce::MidiMessage::noteOff (5, 28), 300);
+
+    expectSameSound (settings, notes);
 }
 
 TEST_P (JuceHosting, KeepsEveryParameterAcrossAStateRoundTrip)
@@ -124,21 +173,31 @@ TEST_P (JuceHosting, KeepsEveryParameterAcrossAStateRoundTrip)
     auto second = createHosted();
     ASSERT_TRUE (first != nullptr && second != nullptr);
 
-    // Every parameter goes to the end of its range furthest from its default.
+    // Every parameter goes to the end of its range furthest from its default; but "Root Mode" only
+    // to "Note": in "Midi" the processor sets "Root - Note" itself, and JUCE 7.0.5's VST3 hosting
+    // never shows a parameter change that comes from the plug-in.
     for (auto* parameter : getHostParameters (*first))
         parameter->setValueNotifyingHost (parameter->getDefaultValue() < 0.5f ? 1.0f : 0.0f);
+
+    auto* rootMode = findParameter (*first, "Root Mode");
+    ASSERT_NE (rootMode, nullptr);
+    rootMode->setValueNotifyingHost (rootMode->getValueForText ("Note"));
 
     const auto input = makeTestSignal (2);
     render (*first, input);
 
     juce::MemoryBlock state;
     first->getStateInformation (state);
-    second->setStateInformation (state.getData(), (int)state.getSize());
+    second->setStateInformation (state.getData(), (int) state.getSize());
     render (*second, input);
 
     for (auto* parameter : getHostParameters (*first))
     {
         const auto name = parameter->getName (1024);
+
+        if (isSetByTheHostEveryBlock (name))
+            continue;
+
         auto* restored = findParameter (*second, name);
         ASSERT_NE (restored, nullptr) << name;
         EXPECT_NE (parameter->getValue(), parameter->getDefaultValue()) << name << " never left its default";
@@ -155,6 +214,7 @@ TEST (Vst3Hosting, ListsTheProcessorsParametersInOrderWithItsTexts)
     ASSERT_NE (hosted, nullptr) << error;
     auto direct = createDirect();
 
+    EXPECT_EQ (getHostParameters (*hosted).size(), 15);
     EXPECT_EQ (toString (getParameterNames (*hosted)), toString (getExpectedVst3Names (*direct)));
     ASSERT_NE (hosted->getBypassParameter(), nullptr);
 
@@ -168,7 +228,7 @@ TEST (Vst3Hosting, ListsTheProcessorsParametersInOrderWithItsTexts)
         ASSERT_NE (shown, nullptr) << name;
         EXPECT_FLOAT_EQ (shown->getDefaultValue(), expected->getDefaultValue()) << name;
 
-        for (const auto value : {expected->getDefaultValue(), 0.0f, 0.5f, 1.0f})
+        for (const auto value : { expected->getDefaultValue(), 0.0f, 0.5f, 1.0f })
             EXPECT_EQ (shown->getText (value, 1024), expected->getText (value, 1024)) << name << " at " << value;
     }
 }
@@ -182,7 +242,13 @@ TEST (Lv2Hosting, ListsTheProcessorsParametersWithItsChoiceLabels)
     auto direct = createDirect();
 
     // LV2 hosts order the parameters by their URIs.
+    EXPECT_EQ (getHostParameters (*hosted).size(), 15);
     EXPECT_EQ (toString (sorted (getParameterNames (*hosted))), toString (sorted (getParameterNames (*direct))));
+
+    // JUCE 7.0.5 alone would label the default slope "48dB".
+    auto* slope = findParameter (*hosted, "Slope");
+    ASSERT_NE (slope, nullptr);
+    EXPECT_EQ (slope->getCurrentValueAsText(), "24dB");
 
     // For the other parameters LV2 hosts show plain numbers, not the plug-in's texts.
     for (auto* shown : getHostParameters (*hosted))
@@ -198,7 +264,7 @@ TEST (Lv2Hosting, ListsTheProcessorsParametersWithItsChoiceLabels)
 
         for (int step = 0; step < numSteps; ++step)
         {
-            const auto value = (float)step / (float)(numSteps - 1);
+            const auto value = (float) step / (float) (numSteps - 1);
             EXPECT_EQ (shown->getText (value, 1024), expected->getText (value, 1024)) << name << " at step " << step;
         }
 

@@ -9,10 +9,14 @@ local step, sessionDir, lv2Uri = arg[1], arg[2], arg[3]
 local sessionName = "rumblix"
 
 -- The host parameters that Ardour lists for the VST3, in order.
-local expectedParameters = { "Bypass" }
+local expectedParameters = {
+    "Bypass", "Host Bypass", "Input Gain", "Output Gain", "Root - Frequency", "Root - Note",
+    "Harmonics", "Boost", "Root Mode", "Oversampling", "Solo", "Pre-Delay", "Mono", "Slope", "Range"
+}
 
--- The parameter the test changes, by its index in that list, to a normalised value.
-local changed = { index = 0, value = 1.0 }
+-- The parameter the test changes ("Boost", from 50 % to 80 %), by its index in that list, with
+-- normalised values.
+local changed = { index = 7, default = 0.5, value = 0.8 }
 
 local function check (condition, message)
     if not condition then
@@ -63,10 +67,10 @@ local function checkParameterList (proc)
     end
 end
 
-local function checkChangedParameter (proc)
+local function checkParameterValue (proc, expected)
     local value = ARDOUR.LuaAPI.get_processor_param (proc, changed.index, true)
-    check (math.abs (value - changed.value) < 1e-4,
-           "VST3 parameter '" .. expectedParameters[changed.index + 1] .. "' reads " .. value .. ", expected " .. changed.value)
+    check (math.abs (value - expected) < 1e-4,
+           "VST3 parameter '" .. expectedParameters[changed.index + 1] .. "' reads " .. value .. ", expected " .. expected)
 end
 
 -- The dummy back end feeds every track a sine at -18 dBFS; after half a second of it each track's
@@ -108,16 +112,17 @@ if step == "create" then
     local vst3 = checkPlugin ("VST3", ARDOUR.PluginType.VST3)
     checkPlugin ("LV2", ARDOUR.PluginType.LV2)
     checkParameterList (vst3)
+    checkParameterValue (vst3, changed.default)
     check (ARDOUR.LuaAPI.set_processor_param (vst3, changed.index, changed.value), "cannot set a VST3 parameter")
     checkSound ({ "VST3", "LV2" })
-    checkChangedParameter (vst3)
+    checkParameterValue (vst3, changed.value)
     check (Session:save_state ("", false, false, false, false, false) == 0, "cannot save the session")
 elseif step == "reload" then
     check (load_session (sessionDir, sessionName), "cannot load the session in " .. sessionDir)
     local vst3 = checkPlugin ("VST3", ARDOUR.PluginType.VST3)
     checkPlugin ("LV2", ARDOUR.PluginType.LV2)
     checkParameterList (vst3)
-    checkChangedParameter (vst3)
+    checkParameterValue (vst3, changed.value)
     checkSound ({ "VST3", "LV2" })
 else
     error ("unknown step '" .. tostring (step) .. "'")

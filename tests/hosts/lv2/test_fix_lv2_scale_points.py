@@ -41,7 +41,7 @@ class FixLv2ScalePoints(unittest.TestCase):
 
     def test_scale_points_without_a_range_fail_and_leave_the_file_alone(self):
         broken = self.folder / "broken.ttl"
-        broken.write_text(AS_JUCE_WRITES_IT.read_text().replace("\tlv2:maximum 2.0\t ;\n", "\t;\n"))
+        broken.write_text(AS_JUCE_WRITES_IT.read_text().replace("\tlv2:maximum 2\t ;\n", "\t;\n"))
         result, ttl = self.run_script(broken)
         self.assertEqual(result.returncode, 1)
         self.assertIn("plug:slope", result.stderr)
