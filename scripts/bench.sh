@@ -71,10 +71,13 @@ for run in $(seq "$runs"); do
         exit 1
     fi
 
-    verdict="$(awk -v ours="$ours" -v peer="$peer" -v required="$required_ratio" \
-        'BEGIN { ratio = ours / peer; printf "%.2f %s", ratio, (ratio >= required ? "ok" : "TOO SLOW") }')"
-    echo "run $run: Rumblix x$ours, Calf Bass Enhancer x$peer, ratio ${verdict% *} (at least $required_ratio needed): ${verdict#* }"
-    [ "${verdict#* }" = ok ] || failed=1
+    ratio="$(awk -v ours="$ours" -v peer="$peer" 'BEGIN { printf "%.2f", ours / peer }')"
+    verdict=ok
+    if ! awk -v ratio="$ratio" -v required="$required_ratio" 'BEGIN { exit !(ratio >= required) }'; then
+        verdict="TOO SLOW"
+        failed=1
+    fi
+    echo "run $run: Rumblix x$ours, Calf Bass Enhancer x$peer: ratio $ratio (at least $required_ratio needed): $verdict"
 done
 
 exit "$failed"
