@@ -49,19 +49,6 @@ namespace
         names.sort (false);
         return names;
     }
-
-    /** The parameter names a VST3 host lists: JUCE's wrapper adds a bypass parameter of its
-        own when the processor has none.
-    */
-    juce::StringArray getExpectedVst3Names (const juce::AudioProcessor& direct)
-    {
-        auto names = getParameterNames (direct);
-
-        if (direct.getBypassParameter() == nullptr)
-            names.add ("Bypass");
-
-        return names;
-    }
 } // namespace
 
 //==============================================================================
@@ -215,11 +202,9 @@ TEST (Vst3Hosting, ListsTheProcessorsParametersInOrderWithItsTexts)
     auto direct = createDirect();
 
     EXPECT_EQ (getHostParameters (*hosted).size(), 15);
-    EXPECT_EQ (toString (getParameterNames (*hosted)), toString (getExpectedVst3Names (*direct)));
+    EXPECT_EQ (toString (getParameterNames (*hosted)), toString (getParameterNames (*direct)));
     ASSERT_NE (hosted->getBypassParameter(), nullptr);
-
-    if (auto* bypass = direct->getBypassParameter())
-        EXPECT_EQ (hosted->getBypassParameter()->getName (1024), bypass->getName (1024));
+    EXPECT_EQ (hosted->getBypassParameter()->getName (1024), direct->getBypassParameter()->getName (1024));
 
     for (auto* expected : getHostParameters (*direct))
     {
