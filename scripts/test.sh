@@ -29,15 +29,18 @@ print_summary()
          END { printf "%d passed, %d failed\n", total - failed, failed }' "$log"
 }
 
-configure_and_build()   # build_dir, extra cmake args...
+configure()   # build_dir, extra cmake args...
 {
     local dir="$1"; shift
     cmake -S . -B "$dir" -G Ninja "$@" > /dev/null
-    cmake --build "$dir" --parallel "$jobs"
 }
 
+# The sanitizer builds need only what CTest runs outside the real-host tests.
+sanitized_targets=(--target RumblixTests RumblixSnapshots)
+
 echo "== Release build and tests"
-configure_and_build build -DCMAKE_BUILD_TYPE=Release
+configure build -DCMAKE_BUILD_TYPE=Release
+cmake --build build --parallel "$jobs"
 run_tests ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 if [ "$quick" -eq 0 ]; then
@@ -45,10 +48,11 @@ if [ "$quick" -eq 0 ]; then
 
     echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
     asan_flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-    configure_and_build build-asan "${sanitizer_args[@]}" \
+    configure build-asan "${sanitizer_args[@]}" \
         -DCMAKE_CXX_FLAGS="$asan_flags" -DCMAKE_C_FLAGS="$asan_flags" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined"
+    cmake --build build-asan --parallel "$jobs" "${sanitized_targets[@]}"
     # Real-host tests load the release bundles, which are not built with sanitizers.
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizers/ubsan.supp" \
@@ -57,9 +61,10 @@ if [ "$quick" -eq 0 ]; then
 
     echo "== ThreadSanitizer (thread hand-over tests)"
     tsan_flags="-fsanitize=thread -fno-omit-frame-pointer"
-    configure_and_build build-tsan "${sanitizer_args[@]}" \
+    configure build-tsan "${sanitizer_args[@]}" \
         -DCMAKE_CXX_FLAGS="$tsan_flags" -DCMAKE_C_FLAGS="$tsan_flags" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=thread"
+    cmake --build build-tsan --parallel "$jobs" --target RumblixTests
     # setarch -R: TSan's fixed shadow-memory layout cannot cope with full mmap randomisation.
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizers/tsan.supp" \
         run_tests setarch "$(uname -m)" -R \

@@ -9,7 +9,7 @@ namespace orlune
 
 //==============================================================================
 /**
-    Binds a toggle juce::Button to one parameter, both ways (spec Part 1.108).
+    Binds a toggle juce::Button to one parameter, both ways.
 
     The toggle state follows the parameter (on when the value is above 0.5, strictly; NaN is off),
     set on the message thread with synchronous notifications, so the button's other listeners and

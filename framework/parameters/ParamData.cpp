@@ -1,6 +1,5 @@
 #include "ParameterManager.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -46,6 +45,12 @@ struct ParameterManager::ParamData::TextOrigin
         return list.indexOf (text, true);
     }
 
+    void rebind (const ParamDataFields* newOwner)
+    {
+        const juce::SpinLock::ScopedLockType sl (lock);
+        owner = newOwner;
+    }
+
     void detach (const ParamDataFields& dying)
     {
         const juce::SpinLock::ScopedLockType sl (lock);
@@ -70,7 +75,6 @@ namespace
     int leadingInt (const juce::String& text)
     {
         const auto utf8 = text.toRawUTF8();
-        errno = 0;
         const auto parsed = std::strtoll (utf8, nullptr, 10);
         return (int) juce::jlimit ((long long) INT_MIN, (long long) INT_MAX, parsed);
     }
@@ -124,6 +128,14 @@ ParameterManager::ParamData::ParamData (const ParamData& other)
 {
 }
 
+ParameterManager::ParamData::ParamData (ParamData&& other) noexcept
+    : ParamDataFields (std::move (other)),
+      origin (std::move (other.origin))
+{
+    if (origin != nullptr)
+        origin->rebind (this);
+}
+
 ParameterManager::ParamData& ParameterManager::ParamData::operator= (const ParamData& other)
 {
     // The record keeps its own origin: text functions created in it stay bound to it.
@@ -131,9 +143,28 @@ ParameterManager::ParamData& ParameterManager::ParamData::operator= (const Param
     return *this;
 }
 
+ParameterManager::ParamData& ParameterManager::ParamData::operator= (ParamData&& other) noexcept
+{
+    if (this != &other)
+    {
+        // Functions created in this record keep its label and choices as they are now.
+        if (origin != nullptr)
+            origin->detach (*this);
+
+        ParamDataFields::operator= (std::move (other));
+        origin = std::move (other.origin);
+
+        if (origin != nullptr)
+            origin->rebind (this);
+    }
+
+    return *this;
+}
+
 ParameterManager::ParamData::~ParamData()
 {
-    origin->detach (*this);
+    if (origin != nullptr)
+        origin->detach (*this);
 }
 
 //==============================================================================

@@ -369,10 +369,39 @@ void ParameterManager::valueTreeRedirected (juce::ValueTree& tree)
 
         // A child that names no parameter (or none at all) is skipped: it must not throw out of
         // the host's state call or a message callback.
-        if (params.find (id) == params.end())
+        const auto record = params.find (id);
+
+        if (record == params.end())
             continue;
 
-        setValue (id, (float) (double) child.getProperty (hiddenParamValueId), true);
+        const auto value = (float) (double) child.getProperty (hiddenParamValueId);
+        setValue (id, value, true);
+
+        // A host parameter named here: the parameter tree also takes its value from its "PARAM"
+        // child when it handles the same replacement, before or after this listener (JUCE calls
+        // tree listeners in no order we may rely on). Writing the value there makes both agree.
+        if (record->second.isHostParam && std::isfinite (value))
+        {
+            static const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
+            const auto applied = (double) getValue (id);
+            juce::ValueTree paramChild;
+
+            for (const auto& c : tree)
+                if (c.hasType (paramType) && c.getProperty (idProperty).toString() == id)
+                    paramChild = c;
+
+            if (paramChild.isValid())
+            {
+                paramChild.setProperty (valueProperty, applied, nullptr);
+            }
+            else
+            {
+                paramChild = juce::ValueTree (paramType);
+                paramChild.setProperty (idProperty, id, nullptr);
+                paramChild.setProperty (valueProperty, applied, nullptr);
+                tree.appendChild (paramChild, nullptr);
+            }
+        }
     }
 }
 

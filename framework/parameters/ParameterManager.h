@@ -15,7 +15,7 @@ namespace orlune
 
 //==============================================================================
 /**
-    The one owner of every plug-in parameter (spec Parts 1.101 to 1.105).
+    The one owner of every plug-in parameter.
 
     The processor fills one ParamData record per parameter, hands each to addParam() in declaration
     order and then calls createState() once. From then on:
@@ -56,7 +56,7 @@ public:
     };
 
     //==============================================================================
-    /** The fields of a parameter record, in the order of spec Part 1.101. ParamData adds the
+    /** The fields of a parameter record, in their documented order. ParamData adds the
         behaviour of its default text functions; use ParamData, never this base on its own.
     */
     struct ParamDataFields
@@ -84,7 +84,7 @@ public:
         float lastValue = 0.0f; ///< value last applied on the audio thread while no preset loaded
     };
 
-    /** Description of one parameter (spec Part 1.101): a plain value type.
+    /** Description of one parameter: a plain value type.
 
         A default-constructed record is a Float parameter from 0 to 1, default 0, seen by the
         host, carried by presets, with the six default text functions:
@@ -107,12 +107,17 @@ public:
         record it came from.
 
         Copies (construction or assignment) take every field, the function members as they are.
+        A move relocates the record itself: text functions created in the moved-from record now
+        read the record it moved into (a record returned from a helper, or an element of a vector
+        that grows, keeps formatting with its own, current label).
     */
     struct ParamData : public ParamDataFields
     {
         ParamData();
         ParamData (const ParamData& other);
+        ParamData (ParamData&& other) noexcept;
         ParamData& operator= (const ParamData& other);
+        ParamData& operator= (ParamData&& other) noexcept;
         ~ParamData();
 
         /** The logarithmic range from `start` to `end` (0 < start < end): equal normalised steps
@@ -164,7 +169,7 @@ public:
     };
 
     //==============================================================================
-    /** Per-parameter change interface (spec Part 1.106). */
+    /** Per-parameter change interface. */
     class Listener
     {
     public:
@@ -265,7 +270,7 @@ public:
     static const juce::Identifier hiddenParamType, hiddenParamNameId, hiddenParamValueId;
 
     //==============================================================================
-    // Members in the order of spec Part 1.102. The maps' structure is fixed after createState
+    // Members in their documented order. The maps' structure is fixed after createState
     // and may be read from any thread; only the values inside them change.
 
     std::atomic<bool> loadingState { false };

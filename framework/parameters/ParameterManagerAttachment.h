@@ -8,7 +8,7 @@
 //==============================================================================
 /**
     Follows one parameter of an orlune::ParameterManager and hands its latest raw value to a
-    setter on the message thread (spec Part 1.106): at once when the change arrives on the message
+    setter on the message thread: at once when the change arrives on the message
     thread, otherwise through one asynchronous update that carries the newest value (several
     changes before the message thread runs give one setter call, with the last value).
 
@@ -18,7 +18,7 @@
     `lastValue` but never calls the setter: the owning control attachment pushes the first value
     itself.
 
-    It lives in the global namespace, as the specification names it; orlune::ParameterManagerAttachment
+    It lives in the global namespace, where its users name it; orlune::ParameterManagerAttachment
     names the same class. The manager must outlive it. Create and destroy it on the message thread.
 */
 class ParameterManagerAttachment final : public orlune::ParameterManager::Listener,

@@ -9,7 +9,7 @@ namespace orlune
 
 //==============================================================================
 /**
-    Binds a juce::Slider to one parameter, both ways (spec Part 1.107).
+    Binds a juce::Slider to one parameter, both ways.
 
     The constructor gives the slider the parameter's range (with its skew or mapping functions),
     its text conversions, its default as the double-click (and alt-click) value, and moves the

@@ -1,4 +1,4 @@
-// Part 1.102: the change queue. Changes reach listeners at once and value callbacks on the
+// The change queue. Changes reach listeners at once and value callbacks on the
 // audio thread (the thread that last ran update()), once per update, with the latest value.
 
 #include "ParameterTestRig.h"
@@ -247,7 +247,6 @@ TEST (ChangeQueue, UnknownIdThrowsBeforeAnythingChanges)
 TEST (ChangeQueue, UpdateAllocatesNothing)
 {
     Running r;
-    std::atomic<bool> stop { false };
 
     // Warm-up: one update with every parameter changed, so each is queued and collected once.
     for (const auto& id : rumblixIds())
@@ -280,5 +279,4 @@ TEST (ChangeQueue, UpdateAllocatesNothing)
     });
 
     EXPECT_EQ (allocations, 0u);
-    stop = true;
 }

@@ -1,4 +1,4 @@
-// Part 1.101: the parameter record, its default text functions and the frequency range.
+// The parameter record, its default text functions and the frequency range.
 
 #include "ParameterTestRig.h"
 
@@ -174,4 +174,41 @@ TEST (ParamData, FrequencyRangeIsLogarithmic)
     // The two further arguments of the older interface are accepted and not read.
     const auto same = PM::ParamData::generateFrequencyRange (20.0f, 320.0f, 1000.0f, -7.0f);
     EXPECT_NEAR (same.convertFrom0to1 (0.5f), 80.0f, 1e-3f);
+}
+
+TEST (ParamData, AMovedRecordKeepsFormattingWithItsOwnLabel)
+{
+    // Built by a helper, or grown in a vector: the record moves, and its text functions follow it.
+    auto make = [] { PM::ParamData p; p.label = "dB"; return p; };
+    PM::ParamData made = make();
+    made.label = "Hz";
+    EXPECT_EQ (made.stringFromValue (1.0f, 0), "1.0Hz");
+
+    std::vector<PM::ParamData> grown;
+    for (int i = 0; i < 40; ++i)
+    {
+        grown.emplace_back();
+        grown.back().choices = { "a", "b" };
+    }
+
+    for (int i = 0; i < 40; ++i)
+    {
+        grown[(size_t) i].label = juce::String (i);
+        grown[(size_t) i].choices.add ("c" + juce::String (i));
+    }
+
+    for (int i = 0; i < 40; ++i)
+    {
+        EXPECT_EQ (grown[(size_t) i].stringFromValue (1.0f, 0), "1.0" + juce::String (i));
+        EXPECT_EQ (grown[(size_t) i].stringFromInt (2, 0), "c" + juce::String (i));
+    }
+
+    // Move assignment: functions created in the overwritten record keep its last label.
+    PM::ParamData target;
+    target.label = "old";
+    const PM::ParamData copyOfTarget (target);
+    target = make();
+    EXPECT_EQ (copyOfTarget.stringFromValue (1.0f, 0), "1.0old");
+    target.label = "new";
+    EXPECT_EQ (target.stringFromValue (1.0f, 0), "1.0new");
 }

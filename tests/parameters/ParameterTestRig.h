@@ -131,7 +131,7 @@ private:
 };
 
 //==============================================================================
-/** The plug-in's 17 records (spec Part 2.108), ids, kinds, ranges, defaults and flags. Each
+/** The plug-in's 17 records: ids, kinds, ranges, defaults and flags. Each
     record's value callback logs its index and value into `log`.
 */
 std::vector<PM::ParamData> makeRumblixRecords (CallbackLog& log);

@@ -1,4 +1,4 @@
-// Part 1.103: records become host parameters or hidden values; the state tree's layout.
+// Records become host parameters or hidden values; the state tree's layout.
 
 #include "ParameterTestRig.h"
 
@@ -99,6 +99,7 @@ TEST (Registration, HiddenRecordIsKeptByTheManagerOnly)
     }
 
     EXPECT_EQ (m.hiddenValues.size(), 2u);
+    EXPECT_EQ (PM::COMPONENT_PARAM_ID, "COMPONENT_ATTACHED_PARAM_ID") << "the key the host mapping reads";
     EXPECT_EQ (m.params.size(), 17u);
     EXPECT_EQ (m.listeners.size(), 17u);
 }

@@ -1,0 +1,213 @@
+// State restore and preset loads: host restore, preset load, refused blocks.
+
+#include "ParameterTestRig.h"
+#include "parameters/StateBlockReader.h"
+
+#include <gtest/gtest.h>
+
+using namespace orlune;
+using namespace orlune::test;
+
+namespace
+{
+    /** A preset block: the rig's state with the given values (hidden ones as "hidden_param"). */
+    juce::MemoryBlock presetWith (const std::map<juce::String, float>& values)
+    {
+        TestProcessor source;
+        for (const auto& [id, value] : values)
+            source.manager.setValue (id, value, true);
+        return source.writeState();
+    }
+
+    juce::MemoryBlock blockOf (const juce::ValueTree& tree)
+    {
+        juce::MemoryBlock block;
+        juce::MemoryOutputStream out (block, false);
+        tree.writeToStream (out);
+        out.flush();
+        return block;
+    }
+} // namespace
+
+TEST (StateRestore, PresetLoadSetsPresetParametersAndKeepsTheOthersAsTheUserSeesThem)
+{
+    TestProcessor proc;
+    auto& m = proc.manager;
+    proc.updateOnAudioThread();
+
+    const auto preset = presetWith ({ { "focus", 160.0f }, { "mix", 10.0f }, { "key", 2.0f }, { "input_gain", -12.0f },
+                                      { "power", 0.0f }, { "help", 1.0f }, { "graphRange", 1.0f } });
+
+    // Changes that no audio block has applied yet (no audio running): what the user sees.
+    m.setValue ("input_gain", 6.0f, true);
+    m.setValue ("graphRange", 0.0f, true);
+    EXPECT_EQ (m.getLastValue ("input_gain"), 0.0f);
+
+    RecordingListener listener;
+    m.listeners.at ("input_gain").add (&listener);
+
+    m.loadPresetState (preset.getData(), (int) preset.getSize());
+
+    EXPECT_NEAR (m.getValue ("focus"), 160.0f, 1e-3f);
+    EXPECT_EQ (m.getValue ("mix"), 10.0f);
+    EXPECT_EQ (m.getValue ("key"), 2.0f);
+    EXPECT_NEAR (m.getValue ("input_gain"), 6.0f, 1e-4f) << "kept at the value it held when the load started";
+    EXPECT_EQ (m.getValue ("power"), 1.0f);
+    EXPECT_EQ (m.getValue ("help"), 0.0f);
+    EXPECT_EQ (m.getValue ("graphRange"), 0.0f);
+    EXPECT_FALSE (m.loadingState.load());
+
+    // Its listeners heard the preset's value and the restore.
+    const auto calls = listener.getCalls();
+    ASSERT_EQ (calls.size(), 2u);
+    EXPECT_NEAR (calls[0].value, -12.0f, 1e-4f);
+    EXPECT_NEAR (calls[1].value, 6.0f, 1e-4f);
+    m.listeners.at ("input_gain").remove (&listener);
+
+    // The next block applies all of it.
+    proc.log.clear();
+    proc.updateOnAudioThread();
+    EXPECT_NEAR (m.getLastValue ("input_gain"), 6.0f, 1e-4f);
+    EXPECT_NEAR (m.getLastValue ("focus"), 160.0f, 1e-3f);
+}
+
+TEST (StateRestore, InitialPresetLoadBeforeAnyAudioKeepsNonPresetDefaults)
+{
+    TestProcessor proc;
+    const auto preset = presetWith ({ { "power", 0.0f }, { "output_gain", 3.0f }, { "mix", 90.0f } });
+    proc.manager.loadPresetState (preset.getData(), (int) preset.getSize());
+
+    EXPECT_EQ (proc.manager.getValue ("power"), 1.0f);
+    EXPECT_EQ (proc.manager.getValue ("output_gain"), 0.0f);
+    EXPECT_EQ (proc.manager.getValue ("mix"), 90.0f);
+}
+
+TEST (StateRestore, HostRestoreRestoresEveryParameter)
+{
+    TestProcessor proc;
+    auto& m = proc.manager;
+    const auto saved = presetWith ({ { "power", 0.0f }, { "input_gain", -6.0f }, { "help", 1.0f }, { "graphRange", 1.0f },
+                                     { "mix", 33.0f } });
+
+    m.apvts->replaceState (juce::ValueTree::readFromData (saved.getData(), saved.getSize()));
+
+    EXPECT_EQ (m.getValue ("power"), 0.0f);
+    EXPECT_NEAR (m.getValue ("input_gain"), -6.0f, 1e-4f);
+    EXPECT_EQ (m.getValue ("help"), 1.0f);
+    EXPECT_EQ (m.getValue ("graphRange"), 1.0f);
+    EXPECT_EQ (m.getValue ("mix"), 33.0f);
+}
+
+TEST (StateRestore, HiddenChildrenAreReadByNameAndBadOnesAreSkipped)
+{
+    TestProcessor proc;
+    auto& m = proc.manager;
+    m.setValue ("graphRange", 1.0f, true);
+
+    juce::ValueTree state ("Rumblix_state");
+    auto hidden = [&] (const juce::var& name, double value)
+    {
+        juce::ValueTree child ("hidden_param");
+        if (! name.isVoid())
+            child.setProperty ("param_name", name, nullptr);
+        child.setProperty ("param_val", value, nullptr);
+        state.appendChild (child, nullptr);
+    };
+
+    juce::ValueTree mixParam ("PARAM");
+    mixParam.setProperty ("id", "mix", nullptr);
+    mixParam.setProperty ("value", 10.0, nullptr);
+    state.appendChild (mixParam, nullptr);
+
+    hidden ("nope", 1.0);           // names no parameter: skipped
+    hidden ("", 1.0);               // empty: skipped
+    hidden (juce::var(), 1.0);      // absent: skipped
+    hidden ("help", 0.5);
+    hidden ("help", 1.0);           // the later child wins
+    hidden ("mix", 42.0);           // a host parameter named here is set too, over its "PARAM" child
+
+    EXPECT_NO_THROW (m.apvts->replaceState (state));
+    EXPECT_EQ (m.getValue ("help"), 1.0f);
+    EXPECT_EQ (m.getValue ("mix"), 42.0f);
+    EXPECT_EQ (m.getValue ("graphRange"), 1.0f) << "no child for it: the value stays";
+}
+
+TEST (StateRestore, BlocksThatAreNoCompleteTreeAreRefused)
+{
+    TestProcessor proc;
+    auto& m = proc.manager;
+    m.setValue ("mix", 20.0f, true);
+    m.setValue ("help", 1.0f, true);
+    const auto before = proc.writeState();
+    const auto good = presetWith ({ { "mix", 80.0f } });
+
+    juce::MemoryBlock trailing (good);
+    trailing.append ("xyz", 3);
+
+    juce::Random random (42);
+    juce::MemoryBlock garbage (4096);
+    random.fillBitsRandomly (garbage.getData(), garbage.getSize());
+
+    juce::MemoryBlock hugeChildCount; // a type and a child count of two billion
+    {
+        juce::MemoryOutputStream out (hugeChildCount, false);
+        out.writeString ("Rumblix_state");
+        out.writeCompressedInt (0);
+        out.writeCompressedInt (2000000000);
+    }
+
+    std::vector<std::pair<juce::String, juce::MemoryBlock>> blocks {
+        { "empty", {} },
+        { "a zero byte", juce::MemoryBlock (1, true) },
+        { "text", juce::MemoryBlock ("not a state", 11) },
+        { "garbage", garbage },
+        { "trailing bytes", trailing },
+        { "huge child count", hugeChildCount },
+    };
+
+    // Every truncation of a good block.
+    for (size_t n = 1; n < good.getSize(); n += 7)
+        blocks.push_back ({ "truncated to " + juce::String ((int) n), juce::MemoryBlock (good.getData(), n) });
+
+    for (const auto& [name, block] : blocks)
+    {
+        m.loadPresetState (block.getData(), (int) block.getSize());
+        EXPECT_EQ (proc.writeState(), before) << name;
+        EXPECT_EQ (m.getValue ("mix"), 20.0f) << name;
+        EXPECT_FALSE (m.loadingState.load()) << name;
+    }
+
+    m.loadPresetState (nullptr, 0);
+    EXPECT_EQ (proc.writeState(), before);
+
+    // The good block itself is taken.
+    m.loadPresetState (good.getData(), (int) good.getSize());
+    EXPECT_EQ (m.getValue ("mix"), 80.0f);
+}
+
+TEST (StateRestore, BlockReaderAcceptsEveryWellFormedTree)
+{
+    juce::ValueTree tree ("root");
+    tree.setProperty ("int", 7, nullptr);
+    tree.setProperty ("int64", (juce::int64) 1 << 40, nullptr);
+    tree.setProperty ("double", 2.5, nullptr);
+    tree.setProperty ("true", true, nullptr);
+    tree.setProperty ("false", false, nullptr);
+    tree.setProperty ("string", juce::String (juce::CharPointer_UTF8 ("\xc3\xa9t\xc3\xa9")), nullptr);
+    tree.setProperty ("binary", juce::var (juce::MemoryBlock ("\0\1\2", 3)), nullptr);
+    tree.setProperty ("array", juce::Array<juce::var> { 1, "two", juce::Array<juce::var> { 3.0 } }, nullptr);
+    tree.setProperty ("void", juce::var(), nullptr);
+
+    juce::ValueTree child ("child");
+    child.appendChild (juce::ValueTree ("grandchild"), nullptr);
+    tree.appendChild (child, nullptr);
+
+    const auto block = blockOf (tree);
+    const auto read = StateBlockReader::read (block.getData(), block.getSize());
+    ASSERT_TRUE (read.isValid());
+    EXPECT_TRUE (read.isEquivalentTo (tree));
+
+    // Any single truncation of it is refused.
+    for (size_t n = 0; n < block.getSize(); ++n)
+        EXPECT_FALSE (StateBlockReader::isWellFormed (block.getData(), n)) << n;
+}
