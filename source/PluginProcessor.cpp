@@ -10,107 +10,116 @@
 
 namespace
 {
-    using ParamData = OrluneAudioProcessor::ParamData;
-    using ParamType = orlune::ParameterManager::ParamType;
+using ParamData = OrluneAudioProcessor::ParamData;
+using ParamType = orlune::ParameterManager::ParamType;
 
-    const juce::Identifier scaleProperty ("scale_fac_id");
+const juce::Identifier scaleProperty ("scale_fac_id");
 
-    constexpr double switchFadeSeconds = 0.04;
-    constexpr int midiKeyIndex = 2;
+constexpr double switchFadeSeconds = 0.04;
+constexpr int midiKeyIndex = 2;
 
-    // Mono or stereo only (see isBusesLayoutSupported).
-    constexpr int maxChannels = 2;
+// Mono or stereo only (see isBusesLayoutSupported).
+constexpr int maxChannels = 2;
 
-    enum class RangeKind
-    {
-        recordDefault,
-        gain,
-        rootFrequency,
-        percent
+enum class RangeKind
+{
+    recordDefault,
+    gain,
+    rootFrequency,
+    percent
+};
+
+enum class TextKind
+{
+    recordDefault,
+    power,
+    gain,
+    wholeNumber,
+    octaves
+};
+
+/** One parameter as the host and the engine see it. */
+struct Declaration
+{
+    ParamData OrluneAudioProcessor::*record;
+    const char* id;
+    const char* name;
+    ParamType type;
+    RangeKind range;
+    float defaultValue;
+    const char* label;
+    bool isPresetParam;
+    bool isHostParam;
+    TextKind text;
+    juce::StringArray (*choices)();
+};
+
+juce::StringArray noChoices()
+{
+    return {};
+}
+juce::StringArray keyChoices()
+{
+    return {"Freq", "Note", "Midi"};
+}
+juce::StringArray slopeChoices()
+{
+    return {"12dB", "24dB", "48dB"};
+}
+
+/** The 17 parameters in declaration order, which is also the host's order. */
+const std::vector<Declaration>& declarations()
+{
+    using P = OrluneAudioProcessor;
+    using R = RangeKind;
+    using T = TextKind;
+
+    static const std::vector<Declaration> list{
+        {&P::powerParam, "power", "Bypass", ParamType::Bool, R::recordDefault, 1.0f, "", false, true, T::power, noChoices},
+        {&P::hostBypassParam, "host_bypass", "Host Bypass", ParamType::Bool, R::recordDefault, 0.0f, "", false, true, T::recordDefault, noChoices},
+        {&P::inputGainParam, "input_gain", "Input Gain", ParamType::Float, R::gain, 0.0f, "dB", false, true, T::gain, noChoices},
+        {&P::outputGainParam, "output_gain", "Output Gain", ParamType::Float, R::gain, 0.0f, "dB", false, true, T::gain, noChoices},
+        {&P::helpParam, "help", "Help", ParamType::Bool, R::recordDefault, 0.0f, "", false, false, T::recordDefault, noChoices},
+        {&P::focusParam, "focus", "Root - Frequency", ParamType::Float, R::rootFrequency, 80.0f, "hz", true, true, T::wholeNumber, noChoices},
+        {&P::focusNotesParam, "focusNotes", "Root - Note", ParamType::Choice, R::recordDefault, 15.0f, "", true, true, T::recordDefault, ParameterTexts::rootNoteNames},
+        {&P::harmonicsParam, "harmonics", "Harmonics", ParamType::Float, R::percent, 50.0f, "%", true, true, T::wholeNumber, noChoices},
+        {&P::mixParam, "mix", "Boost", ParamType::Float, R::percent, 50.0f, "%", true, true, T::wholeNumber, noChoices},
+        {&P::keyParam, "key", "Root Mode", ParamType::Choice, R::recordDefault, 0.0f, "", true, true, T::recordDefault, keyChoices},
+        {&P::oversamplingParam, "oversampling", "Oversampling", ParamType::Bool, R::recordDefault, 0.0f, "", true, true, T::recordDefault, noChoices},
+        {&P::soloParam, "solo", "Solo", ParamType::Bool, R::recordDefault, 0.0f, "", true, true, T::recordDefault, noChoices},
+        {&P::preDelayParam, "preDelay", "Pre-Delay", ParamType::Float, R::percent, 0.0f, "ms", true, true, T::wholeNumber, noChoices},
+        {&P::monoParam, "mono", "Mono", ParamType::Float, R::percent, 100.0f, "%", true, true, T::wholeNumber, noChoices},
+        {&P::slopeParam, "slope", "Slope", ParamType::Choice, R::recordDefault, 1.0f, "", true, true, T::recordDefault, slopeChoices},
+        {&P::rangeParam, "range", "Range", ParamType::Float, R::percent, 75.0f, "oct", true, true, T::octaves, noChoices},
+        {&P::graphRangeParam, "graphRange", "Graph Range", ParamType::Bool, R::recordDefault, 0.0f, "", false, false, T::recordDefault, noChoices},
     };
 
-    enum class TextKind
+    return list;
+}
+
+juce::NormalisableRange<float> rangeOf (RangeKind kind)
+{
+    switch (kind)
     {
-        recordDefault,
-        power,
-        gain,
-        wholeNumber,
-        octaves
-    };
-
-    /** One parameter as the host and the engine see it. */
-    struct Declaration
-    {
-        ParamData OrluneAudioProcessor::*record;
-        const char* id;
-        const char* name;
-        ParamType type;
-        RangeKind range;
-        float defaultValue;
-        const char* label;
-        bool isPresetParam;
-        bool isHostParam;
-        TextKind text;
-        juce::StringArray (*choices)();
-    };
-
-    juce::StringArray noChoices() { return {}; }
-    juce::StringArray keyChoices() { return { "Freq", "Note", "Midi" }; }
-    juce::StringArray slopeChoices() { return { "12dB", "24dB", "48dB" }; }
-
-    /** The 17 parameters in declaration order, which is also the host's order. */
-    const std::vector<Declaration>& declarations()
-    {
-        using P = OrluneAudioProcessor;
-        using R = RangeKind;
-        using T = TextKind;
-
-        static const std::vector<Declaration> list {
-            { &P::powerParam, "power", "Bypass", ParamType::Bool, R::recordDefault, 1.0f, "", false, true, T::power, noChoices },
-            { &P::hostBypassParam, "host_bypass", "Host Bypass", ParamType::Bool, R::recordDefault, 0.0f, "", false, true, T::recordDefault, noChoices },
-            { &P::inputGainParam, "input_gain", "Input Gain", ParamType::Float, R::gain, 0.0f, "dB", false, true, T::gain, noChoices },
-            { &P::outputGainParam, "output_gain", "Output Gain", ParamType::Float, R::gain, 0.0f, "dB", false, true, T::gain, noChoices },
-            { &P::helpParam, "help", "Help", ParamType::Bool, R::recordDefault, 0.0f, "", false, false, T::recordDefault, noChoices },
-            { &P::focusParam, "focus", "Root - Frequency", ParamType::Float, R::rootFrequency, 80.0f, "hz", true, true, T::wholeNumber, noChoices },
-            { &P::focusNotesParam, "focusNotes", "Root - Note", ParamType::Choice, R::recordDefault, 15.0f, "", true, true, T::recordDefault, ParameterTexts::rootNoteNames },
-            { &P::harmonicsParam, "harmonics", "Harmonics", ParamType::Float, R::percent, 50.0f, "%", true, true, T::wholeNumber, noChoices },
-            { &P::mixParam, "mix", "Boost", ParamType::Float, R::percent, 50.0f, "%", true, true, T::wholeNumber, noChoices },
-            { &P::keyParam, "key", "Root Mode", ParamType::Choice, R::recordDefault, 0.0f, "", true, true, T::recordDefault, keyChoices },
-            { &P::oversamplingParam, "oversampling", "Oversampling", ParamType::Bool, R::recordDefault, 0.0f, "", true, true, T::recordDefault, noChoices },
-            { &P::soloParam, "solo", "Solo", ParamType::Bool, R::recordDefault, 0.0f, "", true, true, T::recordDefault, noChoices },
-            { &P::preDelayParam, "preDelay", "Pre-Delay", ParamType::Float, R::percent, 0.0f, "ms", true, true, T::wholeNumber, noChoices },
-            { &P::monoParam, "mono", "Mono", ParamType::Float, R::percent, 100.0f, "%", true, true, T::wholeNumber, noChoices },
-            { &P::slopeParam, "slope", "Slope", ParamType::Choice, R::recordDefault, 1.0f, "", true, true, T::recordDefault, slopeChoices },
-            { &P::rangeParam, "range", "Range", ParamType::Float, R::percent, 75.0f, "oct", true, true, T::octaves, noChoices },
-            { &P::graphRangeParam, "graphRange", "Graph Range", ParamType::Bool, R::recordDefault, 0.0f, "", false, false, T::recordDefault, noChoices },
-        };
-
-        return list;
-    }
-
-    juce::NormalisableRange<float> rangeOf (RangeKind kind)
-    {
-        switch (kind)
+        case RangeKind::gain:
         {
-            case RangeKind::gain:
-            {
-                constexpr float start = -48.0f, end = 12.0f;
-                return { start, end, 0.1f, ValueMappings::skewForCentre (start, end, 0.0f) };
-            }
-
-            case RangeKind::rootFrequency:
-                return ParamData::generateFrequencyRange (20.0f, 320.0f);
-
-            case RangeKind::percent:
-                return { 0.0f, 100.0f, 1.0f, 1.0f };
-
-            case RangeKind::recordDefault:
-                break;
+            constexpr float start = -48.0f, end = 12.0f;
+            return {start, end, 0.1f, ValueMappings::skewForCentre (start, end, 0.0f)};
         }
 
-        return {};
+        case RangeKind::rootFrequency:
+            return ParamData::generateFrequencyRange (20.0f, 320.0f);
+
+        case RangeKind::percent:
+            return {0.0f, 100.0f, 1.0f, 1.0f};
+
+        case RangeKind::recordDefault:
+            break;
     }
+
+    return {};
 }
+} // namespace
 
 const juce::String OrluneAudioProcessor::k_stateId = juce::String (JucePlugin_Name) + "_state";
 
@@ -128,7 +137,8 @@ OrluneAudioProcessor::OrluneAudioProcessor()
     parameterManager.createState (*this, k_stateId);
 
     presetManager = std::make_unique<orlune::PresetManager> (*this, parameterManager, getPresetRootDirectory(), juce::String (Config::PRESET_EXTENSION));
-    presetManager->stateLoader = [this] (const void* data, int size) { presetStateLoader (data, size); };
+    presetManager->stateLoader = [this] (const void* data, int size)
+    { presetStateLoader (data, size); };
 
     loadDefaultPreset();
 
@@ -141,7 +151,8 @@ OrluneAudioProcessor::OrluneAudioProcessor()
     midiRootNote->lowestNote = lowestMidiNote;
     midiRootNote->highestNote = highestMidiNote;
     midiRootNote->note = lowestMidiNote;
-    midiRootNote->onNoteChanged = [this] (int note) { applyMidiRootNote (note); };
+    midiRootNote->onNoteChanged = [this] (int note)
+    { applyMidiRootNote (note); };
 
     switchFadeGain.setGainDecibels (0.0f);
     switchFadeGain.setRampDurationSeconds (switchFadeSeconds);
@@ -183,8 +194,10 @@ void OrluneAudioProcessor::installTextFunctions()
         switch (declaration.text)
         {
             case TextKind::power:
-                record.stringFromBool = [] (bool value, int) { return ParameterTexts::powerText (value); };
-                record.boolFromString = [] (const juce::String& text) { return ParameterTexts::powerFromText (text); };
+                record.stringFromBool = [] (bool value, int)
+                { return ParameterTexts::powerText (value); };
+                record.boolFromString = [] (const juce::String& text)
+                { return ParameterTexts::powerFromText (text); };
                 break;
 
             case TextKind::gain:
@@ -200,7 +213,8 @@ void OrluneAudioProcessor::installTextFunctions()
             case TextKind::octaves:
                 record.stringFromValue = [this, member] (float value, int)
                 { return ParameterTexts::octaveText (value, (this->*member).label); };
-                record.valueFromString = [] (const juce::String& text) { return ParameterTexts::rangeFromOctaveText (text); };
+                record.valueFromString = [] (const juce::String& text)
+                { return ParameterTexts::rangeFromOctaveText (text); };
                 break;
 
             case TextKind::recordDefault:
@@ -246,9 +260,11 @@ void OrluneAudioProcessor::installValueCallbacks()
             applyRoot (ValueMappings::rootNoteFrequency (value));
     };
 
-    harmonicsParam.onValueChanged = [&enhancer] (float value) { enhancer.setHarmonicsAmount (ValueMappings::harmonicsAmount (value)); };
+    harmonicsParam.onValueChanged = [&enhancer] (float value)
+    { enhancer.setHarmonicsAmount (ValueMappings::harmonicsAmount (value)); };
 
-    mixParam.onValueChanged = [&enhancer] (float value) { enhancer.boost = ValueMappings::boostFromMix (value); };
+    mixParam.onValueChanged = [&enhancer] (float value)
+    { enhancer.boost = ValueMappings::boostFromMix (value); };
 
     keyParam.onValueChanged = [this] (float value)
     {
@@ -259,7 +275,8 @@ void OrluneAudioProcessor::installValueCallbacks()
     };
 
     // The new factor is read when the fade-out has finished (see processSlice).
-    oversamplingParam.onValueChanged = [this] (float) { switchFadeGain.setGainLinear (0.0f); };
+    oversamplingParam.onValueChanged = [this] (float)
+    { switchFadeGain.setGainLinear (0.0f); };
 
     soloParam.onValueChanged = [this, &enhancer] (float value)
     {
@@ -267,13 +284,17 @@ void OrluneAudioProcessor::installValueCallbacks()
         enhancer.soloOn = value == 0.0f ? 0.0 : 1.0;
     };
 
-    preDelayParam.onValueChanged = [&enhancer] (float value) { enhancer.preDelayMsTarget = (double) (int) value; };
+    preDelayParam.onValueChanged = [&enhancer] (float value)
+    { enhancer.preDelayMsTarget = (double)(int)value; };
 
-    monoParam.onValueChanged = [&enhancer] (float value) { enhancer.monoAmount = (double) value / 100.0; };
+    monoParam.onValueChanged = [&enhancer] (float value)
+    { enhancer.monoAmount = (double)value / 100.0; };
 
-    slopeParam.onValueChanged = [this] (float value) { effect.setEnhancerSlope ((int) value); };
+    slopeParam.onValueChanged = [this] (float value)
+    { effect.setEnhancerSlope ((int)value); };
 
-    rangeParam.onValueChanged = [&enhancer] (float value) { enhancer.rangeSmoother.setTarget (value); };
+    rangeParam.onValueChanged = [&enhancer] (float value)
+    { enhancer.rangeSmoother.setTarget (value); };
 
     graphRangeParam.onValueChanged = [] (float) {};
 }
@@ -297,11 +318,26 @@ void OrluneAudioProcessor::loadDefaultPreset()
 }
 
 //==============================================================================
-const juce::String OrluneAudioProcessor::getName() const { return JucePlugin_Name; }
-double OrluneAudioProcessor::getTailLengthSeconds() const { return 0.0; }
-bool OrluneAudioProcessor::acceptsMidi() const { return true; }
-bool OrluneAudioProcessor::producesMidi() const { return false; }
-bool OrluneAudioProcessor::isMidiEffect() const { return false; }
+const juce::String OrluneAudioProcessor::getName() const
+{
+    return JucePlugin_Name;
+}
+double OrluneAudioProcessor::getTailLengthSeconds() const
+{
+    return 0.0;
+}
+bool OrluneAudioProcessor::acceptsMidi() const
+{
+    return true;
+}
+bool OrluneAudioProcessor::producesMidi() const
+{
+    return false;
+}
+bool OrluneAudioProcessor::isMidiEffect() const
+{
+    return false;
+}
 
 juce::AudioProcessorParameter* OrluneAudioProcessor::getBypassParameter() const
 {
@@ -314,12 +350,24 @@ juce::AudioProcessorEditor* OrluneAudioProcessor::createEditor()
     return new juce::GenericAudioProcessorEditor (*this);
 }
 
-bool OrluneAudioProcessor::hasEditor() const { return true; }
+bool OrluneAudioProcessor::hasEditor() const
+{
+    return true;
+}
 
-int OrluneAudioProcessor::getNumPrograms() { return 1; }
-int OrluneAudioProcessor::getCurrentProgram() { return 0; }
+int OrluneAudioProcessor::getNumPrograms()
+{
+    return 1;
+}
+int OrluneAudioProcessor::getCurrentProgram()
+{
+    return 0;
+}
 void OrluneAudioProcessor::setCurrentProgram (int) {}
-const juce::String OrluneAudioProcessor::getProgramName (int) { return " "; }
+const juce::String OrluneAudioProcessor::getProgramName (int)
+{
+    return " ";
+}
 void OrluneAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 bool OrluneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
@@ -344,23 +392,23 @@ void OrluneAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
         return;
     }
 
-    const auto channels = (juce::uint32) juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels());
-    const auto maximumBlockSize = (juce::uint32) samplesPerBlock;
+    const auto channels = (juce::uint32)juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels());
+    const auto maximumBlockSize = (juce::uint32)samplesPerBlock;
 
-    switchFadeGain.prepare ({ sampleRate, maximumBlockSize, channels });
+    switchFadeGain.prepare ({sampleRate, maximumBlockSize, channels});
 
-    const auto stages = (size_t) parameterManager.getValue (oversamplingParam.id) > 0 ? 1u : 0u;
-    const auto factor = (size_t) 1 << stages;
+    const auto stages = (size_t)parameterManager.getValue (oversamplingParam.id) > 0 ? 1u : 0u;
+    const auto factor = (size_t)1 << stages;
 
     if (oversampler->getOversamplingFactor() != factor || channels != processSpec.numChannels)
         oversampler = std::make_unique<juce::dsp::Oversampling<float>> (channels, stages, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, true);
 
-    processSpec = { sampleRate, maximumBlockSize, channels };
-    oversampler->initProcessing ((size_t) samplesPerBlock);
+    processSpec = {sampleRate, maximumBlockSize, channels};
+    oversampler->initProcessing ((size_t)samplesPerBlock);
 
     // The effect sizes its wet ramps and buffers and takes the processing rate itself.
-    const auto processingRate = (double) oversampler->getOversamplingFactor() * sampleRate;
-    effect.initialize ({ processingRate, maximumBlockSize, channels });
+    const auto processingRate = (double)oversampler->getOversamplingFactor() * sampleRate;
+    effect.initialize ({processingRate, maximumBlockSize, channels});
 
     setLatencySamples (juce::roundToInt (oversampler->getLatencyInSamples()));
 }
@@ -389,8 +437,8 @@ void OrluneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     // A host may send a longer block than it prepared for: slices of the prepared size keep the
     // oversampler and the effect inside the buffers they were given.
-    const auto numChannels = juce::jmin (buffer.getNumChannels(), (int) processSpec.numChannels, maxChannels);
-    const auto sliceLength = (int) processSpec.maximumBlockSize;
+    const auto numChannels = juce::jmin (buffer.getNumChannels(), (int)processSpec.numChannels, maxChannels);
+    const auto sliceLength = (int)processSpec.maximumBlockSize;
 
     for (int start = 0; start < buffer.getNumSamples() && isPrepared(); start += sliceLength)
         processSlice (buffer, numChannels, start, juce::jmin (sliceLength, buffer.getNumSamples() - start));
@@ -398,18 +446,18 @@ void OrluneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
 void OrluneAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int numChannels, int startSample, int numSamples)
 {
-    juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), (size_t) numChannels, (size_t) startSample, (size_t) numSamples);
+    juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), (size_t)numChannels, (size_t)startSample, (size_t)numSamples);
 
     auto upsampled = oversampler->processSamplesUp (block);
 
     // Refers to the oversampler's channels without copying; up to 32 channel pointers live inside
     // the buffer itself, so wrapping allocates nothing.
-    float* channelPointers[maxChannels] {};
+    float* channelPointers[maxChannels]{};
 
     for (int channel = 0; channel < numChannels; ++channel)
-        channelPointers[channel] = upsampled.getChannelPointer ((size_t) channel);
+        channelPointers[channel] = upsampled.getChannelPointer ((size_t)channel);
 
-    juce::AudioBuffer<float> oversampled (channelPointers, numChannels, (int) upsampled.getNumSamples());
+    juce::AudioBuffer<float> oversampled (channelPointers, numChannels, (int)upsampled.getNumSamples());
     effect.process (oversampled);
 
     oversampler->processSamplesDown (block);
@@ -429,11 +477,11 @@ bool OrluneAudioProcessor::switchFadeHasFinished() const noexcept
 
 void OrluneAudioProcessor::applyMidiRootNote (int note)
 {
-    if ((int) parameterManager.getValue (keyParam.id) != midiKeyIndex)
+    if ((int)parameterManager.getValue (keyParam.id) != midiKeyIndex)
         return;
 
     // Tell the host only of real changes, not once per block.
-    const auto index = (float) (note - lowestMidiNote);
+    const auto index = (float)(note - lowestMidiNote);
 
     if (juce::approximatelyEqual (parameterManager.getValue (focusNotesParam.id), index))
         return;
@@ -446,7 +494,8 @@ void OrluneAudioProcessor::applyMidiRootNote (int note)
 void OrluneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     juce::ValueTree snapshot;
-    MessageThreadCall::run ([this, &snapshot] { snapshot = takeStateSnapshot(); });
+    MessageThreadCall::run ([this, &snapshot]
+                            { snapshot = takeStateSnapshot(); });
 
     juce::MemoryOutputStream stream (destData, false);
     snapshot.writeToStream (stream);
@@ -482,7 +531,7 @@ void OrluneAudioProcessor::writeHiddenValuesIntoState()
             state.appendChild (child, nullptr);
         }
 
-        child.setProperty (ParameterManager::hiddenParamValueId, (double) value.load(), nullptr);
+        child.setProperty (ParameterManager::hiddenParamValueId, (double)value.load(), nullptr);
     }
 }
 
@@ -491,7 +540,7 @@ void OrluneAudioProcessor::setStateInformation (const void* data, int sizeInByte
     if (sizeInBytes <= 0)
         return;
 
-    const auto tree = orlune::StateBlockReader::read (data, (size_t) sizeInBytes);
+    const auto tree = orlune::StateBlockReader::read (data, (size_t)sizeInBytes);
 
     if (! tree.isValid())
         return;
@@ -504,13 +553,12 @@ void OrluneAudioProcessor::setStateInformation (const void* data, int sizeInByte
                                 }
                                 catch (...)
                                 {
-                                }
-                            });
+                                } });
 }
 
 void OrluneAudioProcessor::presetStateLoader (const void* data, int sizeInBytes)
 {
-    if (sizeInBytes <= 0 || ! orlune::StateBlockReader::isWellFormed (data, (size_t) sizeInBytes))
+    if (sizeInBytes <= 0 || ! orlune::StateBlockReader::isWellFormed (data, (size_t)sizeInBytes))
         return;
 
     auto& apvts = *parameterManager.apvts;

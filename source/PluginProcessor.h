@@ -93,7 +93,7 @@ private:
     std::unique_ptr<MidiRootNote> midiRootNote;
     int lowestMidiNote = 21;
     int highestMidiNote = 63;
-    juce::dsp::ProcessSpec processSpec { 44100.0, 512, 0 };
+    juce::dsp::ProcessSpec processSpec{44100.0, 512, 0};
 
 public:
     Effect effect;

@@ -112,7 +112,8 @@ namespace orlune
         }
 
         // A longer block than prepared for (an oversampled one, say) runs in sections that fit
-        // the prepared buffers; every step is per sample, so the result is the same.
+        // the prepared buffers. Every step is per sample, so the result is the same, except
+        // that the effect can fall silent (and make a deferred change) a section earlier.
         for (int start = 0; start < numSamples; start += maxSectionLength)
         {
             juce::AudioBuffer<float> section (block.getArrayOfWritePointers(),
@@ -143,7 +144,9 @@ namespace orlune
         const auto numChannels = block.getNumChannels();
         const auto numSamples = block.getNumSamples();
 
-        dryBuffer.setSize (numChannels, numSamples, true, false, true);
+        // Its content is about to be overwritten: keeping it would make JUCE reallocate when
+        // a block is longer than the one before, even within the prepared size.
+        dryBuffer.setSize (numChannels, numSamples, false, false, true);
         computeMixGains (numSamples);
 
         for (int channel = 0; channel < numChannels; ++channel)

@@ -4,21 +4,21 @@
 
 namespace orlune
 {
-    /** What the framework's preset user interface needs of a plug-in's processor.
+/** What the framework's preset user interface needs of a plug-in's processor.
 
-        The save dialog holds the processor only through this interface, so the framework does not
-        depend on the plug-in's own processor class.
+    The save dialog holds the processor only through this interface, so the framework does not
+    depend on the plug-in's own processor class.
+*/
+class OrlunePluginProcessor
+{
+public:
+    virtual ~OrlunePluginProcessor() = default;
+
+    /** Saves the current state as a user preset under the typed name.
+
+        Message thread. The name is turned into one file name inside the user folder; failures
+        are not reported.
     */
-    class OrlunePluginProcessor
-    {
-    public:
-        virtual ~OrlunePluginProcessor() = default;
-
-        /** Saves the current state as a user preset under the typed name.
-
-            Message thread. The name is turned into one file name inside the user folder; failures
-            are not reported.
-        */
-        virtual void savePreset (juce::String name) = 0;
-    };
-}
+    virtual void savePreset (juce::String name) = 0;
+};
+} // namespace orlune

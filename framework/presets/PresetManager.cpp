@@ -42,9 +42,12 @@ namespace
                 juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles};
     }
 
+    /** A garbled state may hold a relative path, which names no file on this machine. */
     bool namesAPreset (const juce::ValueTree& child)
     {
-        return child[PresetIdentifiers::CurrentPresetFileId].toString().isNotEmpty() && child[PresetIdentifiers::CurrentPresetCatId].toString().isNotEmpty();
+        const auto fileText = child[PresetIdentifiers::CurrentPresetFileId].toString();
+        const auto categoryText = child[PresetIdentifiers::CurrentPresetCatId].toString();
+        return juce::File::isAbsolutePath (fileText) && categoryText.isNotEmpty();
     }
 } // namespace
 
@@ -176,9 +179,7 @@ void PresetManager::handleCurrentPresetChange (const juce::String& fileText, con
 {
     JUCE_ASSERT_MESSAGE_THREAD
 
-    // A garbled host state may hold a relative path, which names no file on this machine.
-    const auto file = juce::File::isAbsolutePath (fileText) ? juce::File (fileText) : juce::File();
-    const Preset named (file, categoryText);
+    const Preset named (juce::File (fileText), categoryText);
 
     current = keepAsIs ? named : catalogue.findMatchingPreset (named);
     rescanAndUpdate();
@@ -219,10 +220,8 @@ bool PresetManager::loadPreset (const Preset& preset)
 {
     if (preset.file == juce::File() || ! preset.file.exists())
     {
-        loadChooser.launch (chooserLauncher, messageThread.bind ([this] (const juce::File& chosen)
-                                                                 {
-                                                                     if (chosen != juce::File())
-                                                                         messageThread.post ([this, chosen] { loadPreset (Preset (chosen, getCatFromLocation (chosen))); }); }));
+        askForFile (loadChooser, [this] (const juce::File& chosen)
+                    { loadPreset (Preset (chosen, getCatFromLocation (chosen))); });
         return true;
     }
 
@@ -255,10 +254,8 @@ bool PresetManager::savePreset (const juce::File& file)
 {
     if (file == juce::File())
     {
-        saveChooser.launch (chooserLauncher, messageThread.bind ([this] (const juce::File& chosen)
-                                                                 {
-                                                                     if (chosen != juce::File())
-                                                                         messageThread.post ([this, chosen] { savePreset (chosen); }); }));
+        askForFile (saveChooser, [this] (const juce::File& chosen)
+                    { savePreset (chosen); });
         return false;
     }
 
@@ -296,6 +293,19 @@ void PresetManager::restoreCurrentPresetAfterFailedSave (const juce::ValueTree& 
         writeCurrentPreset (previous[CurrentPresetFileId].toString(), previous[CurrentPresetCatId].toString());
     else
         setCurrentPreset (file, category.toString());
+}
+
+void PresetManager::askForFile (PresetFileChooser& chooser, std::function<void (const juce::File&)> useFile)
+{
+    // The answer is used in a task of its own, after the dialog has closed.
+    auto onAnswer = [this, useFile = std::move (useFile)] (const juce::File& chosen)
+    {
+        if (chosen != juce::File())
+            messageThread.post ([useFile, chosen]
+                                { useFile (chosen); });
+    };
+
+    chooser.launch (chooserLauncher, messageThread.bind (std::move (onAnswer)));
 }
 
 void PresetManager::incrementPreset (bool next)

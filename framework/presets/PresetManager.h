@@ -138,6 +138,7 @@ private:
     void rematchCurrentPreset();
     void restoreCurrentPresetAfterFailedSave (const juce::ValueTree& previous, const juce::File& file, const juce::Identifier& category);
 
+    void askForFile (PresetFileChooser& chooser, std::function<void (const juce::File&)> useFile);
     void notifyListeners (const std::function<void (PresetManagerListener&)>& notify);
     juce::ValueTree& getState() const noexcept;
 

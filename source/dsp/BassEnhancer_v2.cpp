@@ -19,7 +19,6 @@ BassEnhancer_v2::BassEnhancer_v2()
 void BassEnhancer_v2::prepare (double sampleRate)
 {
     focusSplitter.init (sampleRate);
-    cleanFocusSplitter.init (sampleRate);
     bandSplitter.init (sampleRate);
     cleanBandSplitter.init (sampleRate);
 
@@ -54,7 +53,6 @@ void BassEnhancer_v2::setHarmonicsFilter() noexcept
 void BassEnhancer_v2::setEnhancerSlope (int index) noexcept
 {
     focusSplitter.setSlope (index);
-    cleanFocusSplitter.setSlope (index);
     bandSplitter.setSlope (index);
     cleanBandSplitter.setSlope (index);
 }
@@ -80,7 +78,6 @@ void BassEnhancer_v2::focusChanged (float hz) noexcept
 {
     const auto frequency = (double) hz;
     focusSplitter.setCrossoverFrequency (0, frequency);
-    cleanFocusSplitter.setCrossoverFrequency (0, frequency);
     bandSplitter.setCrossoverFrequency (0, frequency);
     cleanBandSplitter.setCrossoverFrequency (0, frequency);
     setHarmonicsFilter();
@@ -159,8 +156,7 @@ void BassEnhancer_v2::processSegment (int numFrames) noexcept
     for (int i = 0; i < numFrames; ++i)
         x[i] = x[i] * inputGainSmoother.next (inputGainTarget);
 
-    focusSplitter.lowBand (x, low, numFrames);
-    cleanFocusSplitter.bandSum (x, clean, numFrames);
+    focusSplitter.lowBandAndSum (x, low, clean, numFrames);
 
     for (int i = 0; i < numFrames; ++i)
     {

@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-/** The bass-harmonics engine: one stereo frame at a time, in double precision.
+/** The bass-harmonics engine: stereo, in double precision, frame by frame.
 
     The band below the focus frequency is optionally narrowed toward mono, bent by an asymmetric
     follower so that it grows harmonics, and band-passed to the range from the focus up to
@@ -22,6 +22,9 @@
 
     Every frame also pushes one mono mean of the clean path into cleanFifo and one of the
     delayed harmonics into harmonicsFifo, for the spectrum views. A full FIFO drops the value.
+
+    Blocks run in short segments, each stage over the whole segment before the next; every
+    frame still gets exactly the arithmetic it would get alone, which the tests hold it to.
 
     Threads: built on the message thread; prepare(), process() and every write of a target run
     on the audio thread (the parameter callbacks write the public targets there). Only the two
@@ -48,14 +51,15 @@ public:
     /** Sets the upper edge of the harmonics band from focusHz and rangeAmount. */
     void setHarmonicsFilter() noexcept;
 
-    /** Sets the slope of all four crossovers at once, keeping their history: 0 is 12 dB/octave,
+    /** Sets the slope of every crossover at once, keeping their history: 0 is 12 dB/octave,
         1 is 24, 2 is 48. Indices outside 0 to 3 are ignored. */
     void setEnhancerSlope (int index) noexcept;
     int getSlope() const noexcept { return focusSplitter.getSlope(); }
 
     //==============================================================================
-    /** Aims the root at hz: focusHz takes it at once (the upper band edge follows it straight
-        away) while the crossovers glide there over 25 ms. */
+    /** Aims the root at hz: focusHz takes it at once, and the crossovers at the focus glide
+        there over 25 ms. The upper band edge is worked out from focusHz, so it moves to its
+        final place at the glide's first report. */
     void setFocus (float hz);
 
     /** Sets the harmonic amount h (0 to 0.5): negative follower outputs shrink by (1 - h), and
@@ -77,18 +81,28 @@ public:
 
 private:
     //==============================================================================
-    // The crossovers come before the glides, whose constructors already retune them.
-    VariableSplitter<1> focusSplitter;      // isolates the low band that feeds the harmonics
-    VariableSplitter<1> cleanFocusSplitter; // gives the clean path the same phase at the focus
-    VariableSplitter<2> bandSplitter;       // keeps the harmonics between focus and upper edge
-    VariableSplitter<2> cleanBandSplitter;  // gives the clean path the same phase as bandSplitter
+    // The crossovers are declared before the glides, whose constructors already retune them.
+
+    /** Isolates the low band that feeds the harmonics; the sum of its two bands gives the clean
+        path the same phase at the focus. (The clean path would need the very same low-pass of
+        the very same input, so one splitter serves both.) */
+    VariableSplitter<1> focusSplitter;
+
+    /** Keeps the harmonics between the focus and the upper edge. */
+    VariableSplitter<2> bandSplitter;
+
+    /** Gives the clean path the same phase as bandSplitter gives the harmonics. */
+    VariableSplitter<2> cleanBandSplitter;
 
 public:
+    //==============================================================================
+    /** The harmonics generators of the two channels; the harmonics callback sets their times. */
     AsymmetricSmoother leftFollower, rightFollower;
 
     /** Glide the focus (from 160 Hz) and the range (from 50) and retune the crossovers. */
     orlune::DspSmoother focusSmoother, rangeSmoother;
 
+    /** The display feeds; each has exactly one reader, a spectrum view's analysis thread. */
     SampleFIFO<float> cleanFifo, harmonicsFifo;
 
 private:

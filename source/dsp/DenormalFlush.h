@@ -23,8 +23,7 @@ namespace DenormalFlush
     inline StereoSample flush (StereoSample v) noexcept
     {
         using namespace StereoOps;
-        const auto tiny = both (both (lessThan (broadcast (-bound), v), lessThan (v, broadcast (bound))),
-                                notEqual (v, StereoSample {}));
+        const auto tiny = both (lessThan (abs (v), broadcast (bound)), notEqual (v, StereoSample {}));
         return zeroWhere (tiny, v);
     }
 }

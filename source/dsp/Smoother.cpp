@@ -7,37 +7,20 @@ Smoother::Smoother (double newTimeMs, double newLogRemainder, double initialValu
       value (initialValue),
       logRemainder (newLogRemainder)
 {
-    updateCoefficient();
+    coefficient = coefficientFor (timeMs, logRemainder, sampleRate);
 }
 
-double Smoother::coefficientFor (double timeMs, double logRemainder, double sampleRate) noexcept
+double Smoother::coefficientFor (double rampMs, double remainder, double rate) noexcept
 {
     // A NaN time is not 0: it gives a NaN coefficient rather than hiding the bad input.
-    if (timeMs == 0.0)
+    if (rampMs == 0.0)
         return 1.0;
 
-    return 1.0 - std::exp (logRemainder / (timeMs * 0.001 * sampleRate));
+    return 1.0 - std::exp (remainder / (rampMs * 0.001 * rate));
 }
 
 void Smoother::setSampleRate (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
-    updateCoefficient();
-}
-
-void Smoother::setTime (double newTimeMs) noexcept
-{
-    timeMs = newTimeMs;
-    updateCoefficient();
-}
-
-void Smoother::setLogRemainder (double newLogRemainder) noexcept
-{
-    logRemainder = newLogRemainder;
-    updateCoefficient();
-}
-
-void Smoother::updateCoefficient() noexcept
-{
     coefficient = coefficientFor (timeMs, logRemainder, sampleRate);
 }

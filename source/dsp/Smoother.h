@@ -8,7 +8,7 @@
     The coefficient is 1 - exp(logRemainder / (time in ms × 0.001 × rate)): with the default
     logRemainder of -4.605 a step is 99 % done after the time, with -1.00239343 63.3 % (one time
     constant). A time of 0 gives 1, so the value follows its target from the next sample.
-    Changing the rate or the time never moves the value, so neither causes a jump.
+    Changing the rate never moves the value, so it causes no jump.
 
     Audio thread; never allocates.
 */
@@ -25,15 +25,10 @@ public:
     Smoother (double timeMs, double logRemainder, double initialValue) noexcept;
 
     /** The coefficient rule shared by every one-pole ramp and follower of the engine. */
-    static double coefficientFor (double timeMs, double logRemainder, double sampleRate) noexcept;
+    static double coefficientFor (double rampMs, double remainder, double rate) noexcept;
 
     //==============================================================================
     void setSampleRate (double newSampleRate) noexcept;
-    void setTime (double newTimeMs) noexcept;
-    void setLogRemainder (double newLogRemainder) noexcept;
-
-    /** Jumps to a value; the next step starts from it. */
-    void setValue (double newValue) noexcept { value = newValue; }
 
     double getValue() const noexcept { return value; }
     double getCoefficient() const noexcept { return coefficient; }
@@ -52,8 +47,6 @@ public:
     }
 
 private:
-    void updateCoefficient() noexcept;
-
     double sampleRate = 44100.0;
     double timeMs = 500.0;
     double coefficient = 1.0;

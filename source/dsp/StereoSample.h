@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -26,6 +27,7 @@ namespace StereoOps
     inline Mask notEqual (StereoSample a, StereoSample b) noexcept     { return _mm_cmpneq_pd (a, b); }
     inline Mask both (Mask a, Mask b) noexcept                         { return _mm_and_pd (a, b); }
     inline StereoSample zeroWhere (Mask m, StereoSample v) noexcept    { return _mm_andnot_pd (m, v); }
+    inline StereoSample abs (StereoSample v) noexcept                  { return _mm_andnot_pd (_mm_set1_pd (-0.0), v); }
 
     inline StereoSample select (Mask m, StereoSample a, StereoSample b) noexcept
     {
@@ -38,6 +40,7 @@ namespace StereoOps
     inline Mask notEqual (StereoSample a, StereoSample b) noexcept     { return a != b; }
     inline Mask both (Mask a, Mask b) noexcept                         { return a & b; }
     inline StereoSample zeroWhere (Mask m, StereoSample v) noexcept    { return (StereoSample) ((Mask) v & ~m); }
+    inline StereoSample abs (StereoSample v) noexcept                  { return StereoSample { std::fabs (v[0]), std::fabs (v[1]) }; }
 
     inline StereoSample select (Mask m, StereoSample a, StereoSample b) noexcept
     {

@@ -146,7 +146,7 @@ public:
     void process (double left, double right, double* leftBands, double* rightBands) noexcept
     {
         const StereoSample input { left, right };
-        const auto band0 = lowBand (input);
+        const auto band0 = lowPass.process (input) * invertingPolarity;
         const auto band1 = highPass.process (input);
 
         leftBands[0] = band0[0];
@@ -155,37 +155,19 @@ public:
         rightBands[1] = band1[1];
     }
 
-    /** Band 0 alone; the high-pass does not run. */
-    StereoSample lowBand (StereoSample input) noexcept
+    /** Band 0 and band 0 + band 1 (the input through the crossover's all-pass response) of a
+        block, from one run of each filter. Neither output may be the input. */
+    void lowBandAndSum (const StereoSample* input, StereoSample* low, StereoSample* sum, int numFrames) noexcept
     {
-        return lowPass.process (input) * invertingPolarity;
-    }
-
-    /** Band 0 + band 1: the input through the crossover's all-pass response. */
-    StereoSample bandSum (StereoSample input) noexcept
-    {
-        const auto low = lowBand (input);
-        return low + highPass.process (input);
-    }
-
-    /** lowBand() over a block; output may be input. */
-    void lowBand (const StereoSample* input, StereoSample* output, int numFrames) noexcept
-    {
-        lowPass.process (input, output, numFrames);
-        applyPolarity (output, numFrames);
-    }
-
-    /** bandSum() over a block; output may be input. */
-    void bandSum (const StereoSample* input, StereoSample* output, int numFrames) noexcept
-    {
-        forEachChunk (input, output, numFrames, [this] (const StereoSample* in, StereoSample* out, int n)
+        for (int start = 0; start < numFrames; start += chunkFrames)
         {
-            // The high-pass reads each frame before the low-pass may write over it.
-            Filter::processSideBySide<2> ({ &highPass, &lowPass }, { in, in }, { high.data(), out }, n);
+            const auto n = juce::jmin (chunkFrames, numFrames - start);
+            Filter::processInPairs<2> ({ &highPass, &lowPass }, { input + start, input + start }, { high.data(), low + start }, n);
+            applyPolarity (low + start, n);
 
             for (int i = 0; i < n; ++i)
-                out[i] = out[i] * invertingPolarity + high[(std::size_t) i];
-        });
+                sum[start + i] = low[start + i] + high[(std::size_t) i];
+        }
     }
 
     Filter highPass, lowPass;
@@ -264,21 +246,7 @@ public:
         }
     }
 
-    /** Band 1 alone; only the two filters on its path run. */
-    StereoSample middleBand (StereoSample input) noexcept
-    {
-        return lowPass[1].process (highPass[0].process (input));
-    }
-
-    /** Band 0 + band 1 + band 2: the input through both crossovers' all-pass responses. */
-    StereoSample bandSum (StereoSample input) noexcept
-    {
-        StereoSample bands[3];
-        split (input, bands);
-        return (bands[0] + bands[1]) + bands[2];
-    }
-
-    /** middleBand() over a block; output may be input. */
+    /** Band 1 of a block; only the two filters on its path run. Output may be input. */
     void middleBand (const StereoSample* input, StereoSample* output, int numFrames) noexcept
     {
         forEachChunk (input, output, numFrames, [this] (const StereoSample* in, StereoSample* out, int n)
@@ -287,16 +255,17 @@ public:
         });
     }
 
-    /** bandSum() over a block; output may be input. */
+    /** Band 0 + band 1 + band 2 of a block: the input through both crossovers' all-pass
+        responses. Output may be input. */
     void bandSum (const StereoSample* input, StereoSample* output, int numFrames) noexcept
     {
         forEachChunk (input, output, numFrames, [this] (const StereoSample* in, StereoSample* out, int n)
         {
-            Filter::processSideBySide<2> ({ &lowPass[0], &highPass[0] }, { in, in }, { low.data(), rest.data() }, n);
+            Filter::processInPairs<2> ({ &lowPass[0], &highPass[0] }, { in, in }, { low.data(), rest.data() }, n);
             applyPolarity (low.data(), n);
 
             // Each filter reads its frame before the next one may write over it.
-            Filter::processSideBySide<4> ({ &lowPass[1], &highPass[1], &compHighPass, &compLowPass },
+            Filter::processInPairs<4> ({ &lowPass[1], &highPass[1], &compHighPass, &compLowPass },
                                           { rest.data(), rest.data(), low.data(), low.data() },
                                           { middle.data(), rest.data(), compensatedHigh.data(), low.data() },
                                           n);

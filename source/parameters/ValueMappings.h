@@ -5,27 +5,27 @@
 */
 namespace ValueMappings
 {
-    /** MIDI note of root-note index 0 ("A0"). */
-    constexpr int lowestRootNote = 21;
+/** MIDI note of root-note index 0 ("A0"). */
+constexpr int lowestRootNote = 21;
 
-    /** Linear gain of a gain parameter in dB. The bottom of the range (shown "-Inf") and anything
-        at or below -100 dB are silence.
-    */
-    double gainFromDecibels (float decibels, float rangeStart);
+/** Linear gain of a gain parameter in dB. The bottom of the range (shown "-Inf") and anything
+    at or below -100 dB are silence.
+*/
+double gainFromDecibels (float decibels, float rangeStart);
 
-    /** Equal-tempered frequency of root-note index i (MIDI note 21 + i), A4 = 440 Hz. */
-    float rootNoteFrequency (float index);
+/** Equal-tempered frequency of root-note index i (MIDI note 21 + i), A4 = 440 Hz. */
+float rootNoteFrequency (float index);
 
-    /** Level of the generated harmonics for the 0 to 100 % "mix" ("Boost") value: 0 at 0 %,
-        +36 dB at 100 %.
-    */
-    double boostFromMix (float percent);
+/** Level of the generated harmonics for the 0 to 100 % "mix" ("Boost") value: 0 at 0 %,
+    +36 dB at 100 %.
+*/
+double boostFromMix (float percent);
 
-    /** Harmonic amount for the 0 to 100 % "harmonics" value; it also sets the follower times in ms
-        (attack = amount, release = 5 x amount).
-    */
-    double harmonicsAmount (float percent);
+/** Harmonic amount for the 0 to 100 % "harmonics" value; it also sets the follower times in ms
+    (attack = amount, release = 5 x amount).
+*/
+double harmonicsAmount (float percent);
 
-    /** The skew that puts `centre` at the middle of the normalised range from start to end. */
-    float skewForCentre (float start, float end, float centre);
-}
+/** The skew that puts `centre` at the middle of the normalised range from start to end. */
+float skewForCentre (float start, float end, float centre);
+} // namespace ValueMappings

@@ -2,44 +2,44 @@
 
 namespace
 {
-    // Leaves room for a number and the extension within the 255 bytes most file systems allow.
-    constexpr size_t maximumStemBytes = 200;
+// Leaves room for a number and the extension within the 255 bytes most file systems allow.
+constexpr size_t maximumStemBytes = 200;
 
-    bool cannotBeInFileName (juce::juce_wchar c)
-    {
-        return c < 0x20 || c == 0x7f || juce::String ("/\\:*?\"<>|").containsChar (c);
-    }
-
-    juce::String replaceIllegalCharacters (const juce::String& name)
-    {
-        juce::String result;
-
-        for (auto c : name)
-            result << (cannotBeInFileName (c) ? juce::juce_wchar ('_') : c);
-
-        return result;
-    }
-
-    juce::String limitLength (juce::String stem)
-    {
-        while (stem.getNumBytesAsUTF8() > maximumStemBytes)
-            stem = stem.dropLastCharacters (1);
-
-        return stem.trimEnd();
-    }
-
-    /** JUCE's numbering of a taken name: "Sub2", "Sub 808_2", "Take (2)". */
-    juce::String numberedStem (const juce::String& stem, int number)
-    {
-        if (stem.endsWithChar (')'))
-            return stem + " (" + juce::String (number) + ")";
-
-        if (juce::CharacterFunctions::isDigit (stem.getLastCharacter()))
-            return stem + "_" + juce::String (number);
-
-        return stem + juce::String (number);
-    }
+bool cannotBeInFileName (juce::juce_wchar c)
+{
+    return c < 0x20 || c == 0x7f || juce::String ("/\\:*?\"<>|").containsChar (c);
 }
+
+juce::String replaceIllegalCharacters (const juce::String& name)
+{
+    juce::String result;
+
+    for (auto c : name)
+        result << (cannotBeInFileName (c) ? juce::juce_wchar ('_') : c);
+
+    return result;
+}
+
+juce::String limitLength (juce::String stem)
+{
+    while (stem.getNumBytesAsUTF8() > maximumStemBytes)
+        stem = stem.dropLastCharacters (1);
+
+    return stem.trimEnd();
+}
+
+/** JUCE's numbering of a taken name: "Sub2", "Sub 808_2", "Take (2)". */
+juce::String numberedStem (const juce::String& stem, int number)
+{
+    if (stem.endsWithChar (')'))
+        return stem + " (" + juce::String (number) + ")";
+
+    if (juce::CharacterFunctions::isDigit (stem.getLastCharacter()))
+        return stem + "_" + juce::String (number);
+
+    return stem + juce::String (number);
+}
+} // namespace
 
 juce::String PresetFileNamer::stemFor (const juce::String& typedName)
 {

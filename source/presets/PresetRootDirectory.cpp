@@ -4,32 +4,32 @@
 
 namespace
 {
-    struct OverrideSlot
-    {
-        std::mutex mutex;
-        juce::File root;
-    };
+struct OverrideSlot
+{
+    std::mutex mutex;
+    juce::File root;
+};
 
-    OverrideSlot& overrideSlot()
-    {
-        static OverrideSlot slot;
-        return slot;
-    }
-
-    juce::File exchangeOverride (const juce::File& newRoot)
-    {
-        auto& slot = overrideSlot();
-        const std::lock_guard<std::mutex> lock (slot.mutex);
-        return std::exchange (slot.root, newRoot);
-    }
-
-    juce::File currentOverride()
-    {
-        auto& slot = overrideSlot();
-        const std::lock_guard<std::mutex> lock (slot.mutex);
-        return slot.root;
-    }
+OverrideSlot& overrideSlot()
+{
+    static OverrideSlot slot;
+    return slot;
 }
+
+juce::File exchangeOverride (const juce::File& newRoot)
+{
+    auto& slot = overrideSlot();
+    const std::lock_guard<std::mutex> lock (slot.mutex);
+    return std::exchange (slot.root, newRoot);
+}
+
+juce::File currentOverride()
+{
+    auto& slot = overrideSlot();
+    const std::lock_guard<std::mutex> lock (slot.mutex);
+    return slot.root;
+}
+} // namespace
 
 juce::File PresetRootDirectory::get()
 {

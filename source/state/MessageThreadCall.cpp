@@ -4,23 +4,21 @@
 
 namespace
 {
-    /** Decides who runs the work: the message thread claims it, or the caller abandons the post. */
-    struct Handover
-    {
-        std::mutex mutex;
-        bool claimed = false;
-        bool abandoned = false;
-        juce::WaitableEvent finished { true };
-    };
-}
+/** Decides who runs the work: the message thread claims it, or the caller abandons the post. */
+struct Handover
+{
+    std::mutex mutex;
+    bool claimed = false;
+    bool abandoned = false;
+    juce::WaitableEvent finished{true};
+};
+} // namespace
 
 void MessageThreadCall::run (const std::function<void()>& work, int claimTimeoutMs)
 {
     auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
 
-    if (messageManager == nullptr
-        || messageManager->isThisTheMessageThread()
-        || messageManager->currentThreadHasLockedMessageManager())
+    if (messageManager == nullptr || messageManager->isThisTheMessageThread() || messageManager->currentThreadHasLockedMessageManager())
     {
         work();
         return;
@@ -42,8 +40,7 @@ void MessageThreadCall::run (const std::function<void()>& work, int claimTimeout
                                                              }
 
                                                              work();
-                                                             handover->finished.signal();
-                                                         });
+                                                             handover->finished.signal(); });
 
     if (posted)
     {

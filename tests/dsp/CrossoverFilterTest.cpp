@@ -179,13 +179,16 @@ TEST (Crossover, InitAfterSignalMatchesAFreshSplitter)
         splitter->init (rate);
     }
 
-    for (const auto& frame : noiseFrames (500))
-        used.bandSum (frame);
-
+    auto burst = noiseFrames (500);
+    used.bandSum (burst.data(), burst.data(), (int) burst.size());
     used.init (rate);
 
-    for (const auto& frame : noiseFrames (500))
-        ASSERT_TRUE (identical (used.bandSum (frame), fresh.bandSum (frame)));
+    auto afterInit = noiseFrames (500), fromFresh = afterInit;
+    used.bandSum (afterInit.data(), afterInit.data(), (int) afterInit.size());
+    fresh.bandSum (fromFresh.data(), fromFresh.data(), (int) fromFresh.size());
+
+    for (size_t i = 0; i < afterInit.size(); ++i)
+        ASSERT_TRUE (identical (afterInit[i], fromFresh[i])) << i;
 }
 
 //==============================================================================
@@ -230,7 +233,7 @@ TEST_P (SplitterSlopes, ThreeBandsSumToFlatMagnitude)
         EXPECT_NEAR (dftMagnitude (response, frequency, rate), 1.0, 1e-6) << frequency << " Hz";
 }
 
-TEST_P (SplitterSlopes, BlockMethodsMatchFrameByFrameExactly)
+TEST_P (SplitterSlopes, BlockMethodsMatchFrameByFrameSplitsExactly)
 {
     VariableSplitter<1> focus;
     focus.setSlope (GetParam());
@@ -243,25 +246,64 @@ TEST_P (SplitterSlopes, BlockMethodsMatchFrameByFrameExactly)
     band.setCrossoverFrequency (1, 500.0);
     band.init (rate);
 
-    // 200 frames: three whole chunks and a part, in place as the enhancer runs them.
+    // 200 frames: three whole chunks and a part, in place where the enhancer runs them so.
     const auto input = noiseFrames (200);
     const auto n = (int) input.size();
 
-    auto lowBlocks = focus, lowFrames = focus, focusSumBlocks = focus, focusSumFrames = focus;
-    auto middleBlocks = band, middleFrames = band, bandSumBlocks = band, bandSumFrames = band;
+    auto focusBlocks = focus, focusFrames = focus;
+    auto middleBlocks = band, middleFrames = band, sumBlocks = band, sumFrames = band;
 
     auto low = input, focusSum = input, middle = input, bandSum = input;
-    lowBlocks.lowBand (low.data(), low.data(), n);
-    focusSumBlocks.bandSum (focusSum.data(), focusSum.data(), n);
+    focusBlocks.lowBandAndSum (input.data(), low.data(), focusSum.data(), n);
     middleBlocks.middleBand (middle.data(), middle.data(), n);
-    bandSumBlocks.bandSum (bandSum.data(), bandSum.data(), n);
+    sumBlocks.bandSum (bandSum.data(), bandSum.data(), n);
 
     for (size_t i = 0; i < input.size(); ++i)
     {
-        ASSERT_TRUE (identical (low[i], lowFrames.lowBand (input[i]))) << "low band, frame " << i;
-        ASSERT_TRUE (identical (focusSum[i], focusSumFrames.bandSum (input[i]))) << "two-band sum, frame " << i;
-        ASSERT_TRUE (identical (middle[i], middleFrames.middleBand (input[i]))) << "middle band, frame " << i;
-        ASSERT_TRUE (identical (bandSum[i], bandSumFrames.bandSum (input[i]))) << "three-band sum, frame " << i;
+        double left[3], right[3];
+        focusFrames.process (input[i][0], input[i][1], left, right);
+        ASSERT_TRUE (identical (low[i], StereoSample { left[0], right[0] })) << "low band, frame " << i;
+        ASSERT_TRUE (identical (focusSum[i], StereoSample { left[0] + left[1], right[0] + right[1] })) << "two-band sum, frame " << i;
+
+        middleFrames.process (input[i][0], input[i][1], left, right);
+        ASSERT_TRUE (identical (middle[i], StereoSample { left[1], right[1] })) << "middle band, frame " << i;
+
+        sumFrames.process (input[i][0], input[i][1], left, right);
+        ASSERT_TRUE (identical (bandSum[i], StereoSample { (left[0] + left[1]) + left[2], (right[0] + right[1]) + right[2] }))
+            << "three-band sum, frame " << i;
+    }
+}
+
+TEST_P (SplitterSlopes, PairedAndSideBySidePassesAgree)
+{
+    // On a processor with AVX the paired pass has its own kernel; both must give the same.
+    std::array<FilterLWRStaticStereo, 4> paired;
+    const int types[] = { FilterLWRStaticStereo::lowPass, FilterLWRStaticStereo::highPass };
+
+    for (size_t f = 0; f < paired.size(); ++f)
+    {
+        paired[f] = makeFilter (types[f % 2], GetParam(), 150.0 * (double) (f + 1));
+        paired[f].clearHistory();
+    }
+
+    auto sideBySide = paired;
+    const auto input = noiseFrames (300);
+    std::vector<std::vector<StereoSample>> pairedOut (4, std::vector<StereoSample> (300)), sideOut = pairedOut;
+
+    for (int pass = 0; pass < 2; ++pass) // the second pass starts from the history the first left
+    {
+        FilterLWRStaticStereo::processInPairs<4> ({ &paired[0], &paired[1], &paired[2], &paired[3] },
+                                                  { input.data(), input.data(), input.data(), input.data() },
+                                                  { pairedOut[0].data(), pairedOut[1].data(), pairedOut[2].data(), pairedOut[3].data() },
+                                                  300);
+        FilterLWRStaticStereo::processSideBySide<4> ({ &sideBySide[0], &sideBySide[1], &sideBySide[2], &sideBySide[3] },
+                                                     { input.data(), input.data(), input.data(), input.data() },
+                                                     { sideOut[0].data(), sideOut[1].data(), sideOut[2].data(), sideOut[3].data() },
+                                                     300);
+
+        for (size_t f = 0; f < 4; ++f)
+            for (size_t i = 0; i < 300; ++i)
+                ASSERT_TRUE (identical (pairedOut[f][i], sideOut[f][i])) << "pass " << pass << ", filter " << f << ", frame " << i;
     }
 }
 

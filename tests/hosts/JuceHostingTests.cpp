@@ -143,8 +143,15 @@ TEST_P (JuceHosting, SoundsLikeTheProcessorRunDirectly)
 TEST_P (JuceHosting, SoundsLikeTheProcessorWithOversamplingAndMidiRootNotes)
 {
     // Typed as a user types them in a host's generic view; the host passes the MIDI notes on.
-    const std::vector<Setting> settings { { "Root Mode", "Midi" }, { "Oversampling", "On" }, { "Harmonics", "70" }, { "Boost", "80" },
-                                          { "Slope", "48dB" }, { "Pre-Delay", "20" }, { "Mono", "30" } };
+    const std::vector<Setting> settings = {
+        { "Root Mode", "Midi" },
+        { "Oversampling", "On" },
+        { "Harmonics", "70" },
+        { "Boost", "80" },
+        { "Slope", "48dB" },
+        { "Pre-Delay", "20" },
+        { "Mono", "30" },
+    };
 
     MidiScript notes;
     notes[20].addEvent (juce::MidiMessage::noteOn (1, 33, (juce::uint8) 100), 100);

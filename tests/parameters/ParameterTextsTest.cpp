@@ -4,8 +4,17 @@
 
 TEST (ParameterTexts, GainTextsMarkSignAndSilence)
 {
-    const struct { float value; const char* text; } cases[] {
-        { -48.0f, "-Inf" }, { -47.9f, "-47.9dB" }, { 0.0f, "0.0dB" }, { 0.1f, "+0.1dB" }, { 12.0f, "+12.0dB" }, { -12.04f, "-12.0dB" },
+    const struct
+    {
+        float value;
+        const char* text;
+    } cases[]{
+        {-48.0f, "-Inf"},
+        {-47.9f, "-47.9dB"},
+        {0.0f, "0.0dB"},
+        {0.1f, "+0.1dB"},
+        {12.0f, "+12.0dB"},
+        {-12.04f, "-12.0dB"},
     };
 
     for (const auto& c : cases)
@@ -25,7 +34,7 @@ TEST (ParameterTexts, RangeReadsInOctavesBothWays)
     EXPECT_EQ (ParameterTexts::octaveText (75.0f, "oct"), "2.5oct");
     EXPECT_EQ (ParameterTexts::octaveText (100.0f, "oct"), "3.0oct");
 
-    for (auto value : { 0.0f, 30.0f, 75.0f, 100.0f })
+    for (auto value : {0.0f, 30.0f, 75.0f, 100.0f})
         EXPECT_FLOAT_EQ (ParameterTexts::rangeFromOctaveText (ParameterTexts::octaveText (value, "oct")), value) << "value " << value;
 
     EXPECT_FLOAT_EQ (ParameterTexts::rangeFromOctaveText (" 2 "), 50.0f);
@@ -42,7 +51,7 @@ TEST (ParameterTexts, PowerReadsAsTheBypassItIsShownAs)
     EXPECT_FALSE (ParameterTexts::powerFromText ("Y"));
     EXPECT_TRUE (ParameterTexts::powerFromText ("anything else"));
 
-    for (auto powerOn : { true, false })
+    for (auto powerOn : {true, false})
         EXPECT_EQ (ParameterTexts::powerFromText (ParameterTexts::powerText (powerOn)), powerOn);
 }
 

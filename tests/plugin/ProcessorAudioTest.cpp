@@ -2,42 +2,45 @@
 
 namespace
 {
-    /** Counts what the host hears of one parameter. */
-    struct HostNotifications final : public juce::AudioProcessorListener
+/** Counts what the host hears of one parameter. */
+struct HostNotifications final : public juce::AudioProcessorListener
+{
+    explicit HostNotifications (int index)
+        : parameterIndex (index)
     {
-        explicit HostNotifications (int index) : parameterIndex (index) {}
-
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { count += index == parameterIndex ? 1 : 0; }
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-        int parameterIndex;
-        int count = 0;
-    };
-
-    juce::MidiBuffer noteOn (int note, int channel = 1)
-    {
-        juce::MidiBuffer midi;
-        midi.addEvent (juce::MidiMessage::noteOn (channel, note, (juce::uint8) 100), 0);
-        return midi;
     }
 
-    float peak (const juce::AudioBuffer<float>& buffer, int start, int length)
-    {
-        return buffer.getMagnitude (start, length);
-    }
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { count += index == parameterIndex ? 1 : 0; }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
 
-    bool allFinite (const juce::AudioBuffer<float>& buffer)
-    {
-        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-            for (int i = 0; i < buffer.getNumSamples(); ++i)
-                if (! std::isfinite (buffer.getSample (channel, i)))
-                    return false;
+    int parameterIndex;
+    int count = 0;
+};
 
-        return true;
-    }
-
-    constexpr int fadeSamples = (int) (0.04 * ProcessorTestRig::sampleRate);
+juce::MidiBuffer noteOn (int note, int channel = 1)
+{
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (channel, note, (juce::uint8)100), 0);
+    return midi;
 }
+
+float peak (const juce::AudioBuffer<float>& buffer, int start, int length)
+{
+    return buffer.getMagnitude (start, length);
+}
+
+bool allFinite (const juce::AudioBuffer<float>& buffer)
+{
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            if (! std::isfinite (buffer.getSample (channel, i)))
+                return false;
+
+    return true;
+}
+
+constexpr int fadeSamples = (int)(0.04 * ProcessorTestRig::sampleRate);
+} // namespace
 
 //==============================================================================
 TEST_F (ProcessorTest, MidiNotesChooseTheRootOnlyInMidiMode)
@@ -52,9 +55,9 @@ TEST_F (ProcessorTest, MidiNotesChooseTheRootOnlyInMidiMode)
     EXPECT_NEAR (processor->effect.enhancer.focusHz, 440.0 * std::pow (2.0, (40 - 69) / 12.0), 1.0e-3) << "within the same block";
 
     juce::MidiBuffer several;
-    several.addEvent (juce::MidiMessage::noteOn (3, 30, (juce::uint8) 90), 0);
-    several.addEvent (juce::MidiMessage::noteOn (16, 50, (juce::uint8) 90), 10);
-    several.addEvent (juce::MidiMessage::noteOn (1, 64, (juce::uint8) 90), 20);
+    several.addEvent (juce::MidiMessage::noteOn (3, 30, (juce::uint8)90), 0);
+    several.addEvent (juce::MidiMessage::noteOn (16, 50, (juce::uint8)90), 10);
+    several.addEvent (juce::MidiMessage::noteOn (1, 64, (juce::uint8)90), 20);
     run (blockSize, 0.5f, blockSize, several);
     EXPECT_FLOAT_EQ (get ("focusNotes"), 29.0f) << "the last note-on in range wins, on any channel";
 }
@@ -88,7 +91,7 @@ TEST_F (ProcessorTest, OversamplingSwitchFadesAroundTheNewLatency)
 {
     prepared();
     set ("power", 0.0f); // the dry path passes the input, so the fade is plain to see
-    run ((int) sampleRate);
+    run ((int)sampleRate);
     EXPECT_EQ (processor->getLatencySamples(), 0);
 
     set ("oversampling", 1.0f);
@@ -108,7 +111,7 @@ TEST_F (ProcessorTest, OversamplingSwitchFadesAroundTheNewLatency)
 TEST_F (ProcessorTest, SwitchingOnAndOffWithinOneFadeReadsTheFinalValue)
 {
     prepared();
-    run ((int) sampleRate);
+    run ((int)sampleRate);
 
     set ("oversampling", 1.0f);
     run (blockSize);
@@ -116,7 +119,7 @@ TEST_F (ProcessorTest, SwitchingOnAndOffWithinOneFadeReadsTheFinalValue)
     run (fadeSamples * 3);
 
     EXPECT_EQ (processor->getLatencySamples(), 0);
-    EXPECT_EQ (processor->oversampler->getOversamplingFactor(), (size_t) 1);
+    EXPECT_EQ (processor->oversampler->getOversamplingFactor(), (size_t)1);
 }
 
 TEST_F (ProcessorTest, LongerBlockThanPreparedIsProcessedInPreparedSlices)
@@ -161,7 +164,7 @@ TEST_F (ProcessorTest, HostBypassStillRunsTheBlockAndPassesTheDrySignal)
     prepared();
     set ("host_bypass", 1.0f);
     set ("mix", 100.0f);
-    run ((int) sampleRate);
+    run ((int)sampleRate);
 
     auto audio = sine (blockSize * 4, 0.5f);
     const auto input = audio;
@@ -176,10 +179,10 @@ TEST_F (ProcessorTest, HostBypassStillRunsTheBlockAndPassesTheDrySignal)
 TEST_F (ProcessorTest, MonoBusProcesses)
 {
     auto& created = create();
-    ASSERT_TRUE (created.setBusesLayout ({ { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::mono() } }));
+    ASSERT_TRUE (created.setBusesLayout ({{juce::AudioChannelSet::mono()}, {juce::AudioChannelSet::mono()}}));
     created.prepareToPlay (sampleRate, blockSize);
 
-    auto audio = sine ((int) sampleRate / 2, 0.5f, 1);
+    auto audio = sine ((int)sampleRate / 2, 0.5f, 1);
     processInBlocks (audio, blockSize);
 
     EXPECT_TRUE (allFinite (audio));
@@ -194,7 +197,7 @@ TEST_F (ProcessorTest, ChannelCountChangeBuildsANewOversampler)
     created.prepareToPlay (48000.0, blockSize);
     EXPECT_EQ (created.oversampler.get(), stereo) << "same factor and channels: kept";
 
-    ASSERT_TRUE (created.setBusesLayout ({ { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::mono() } }));
+    ASSERT_TRUE (created.setBusesLayout ({{juce::AudioChannelSet::mono()}, {juce::AudioChannelSet::mono()}}));
     created.prepareToPlay (48000.0, blockSize);
     EXPECT_NE (created.oversampler.get(), stereo);
 }

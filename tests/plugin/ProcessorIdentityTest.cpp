@@ -34,7 +34,7 @@ TEST_F (ProcessorTest, ReportsNoTailWhateverTheSettings)
     prepared();
     set ("preDelay", 100.0f);
     set ("oversampling", 1.0f);
-    run ((int) sampleRate / 4);
+    run ((int)sampleRate / 4);
 
     EXPECT_EQ (processor->getTailLengthSeconds(), 0.0);
 }
@@ -44,18 +44,22 @@ TEST_F (ProcessorTest, AcceptsOnlyMatchingMonoOrStereoMainBuses)
     auto& created = create();
     using Set = juce::AudioChannelSet;
 
-    const struct { Set input, output; bool accepted; } cases[] {
-        { Set::mono(), Set::mono(), true },
-        { Set::stereo(), Set::stereo(), true },
-        { Set::mono(), Set::stereo(), false },
-        { Set::stereo(), Set::mono(), false },
-        { Set::disabled(), Set::stereo(), false },
-        { Set::disabled(), Set::mono(), false },
-        { Set::stereo(), Set::disabled(), false },
-        { Set::disabled(), Set::disabled(), false },
-        { Set::createLCR(), Set::createLCR(), false },
-        { Set::quadraphonic(), Set::quadraphonic(), false },
-        { Set::create5point1(), Set::create5point1(), false },
+    const struct
+    {
+        Set input, output;
+        bool accepted;
+    } cases[]{
+        {Set::mono(), Set::mono(), true},
+        {Set::stereo(), Set::stereo(), true},
+        {Set::mono(), Set::stereo(), false},
+        {Set::stereo(), Set::mono(), false},
+        {Set::disabled(), Set::stereo(), false},
+        {Set::disabled(), Set::mono(), false},
+        {Set::stereo(), Set::disabled(), false},
+        {Set::disabled(), Set::disabled(), false},
+        {Set::createLCR(), Set::createLCR(), false},
+        {Set::quadraphonic(), Set::quadraphonic(), false},
+        {Set::create5point1(), Set::create5point1(), false},
     };
 
     for (const auto& c : cases)

@@ -2,19 +2,19 @@
 
 namespace
 {
-    juce::RangedAudioParameter& hostParameter (OrluneAudioProcessor& processor, const juce::String& id)
-    {
-        auto* parameter = processor.parameterManager.getParam (id);
-        EXPECT_NE (parameter, nullptr) << id;
-        return *parameter;
-    }
-
-    juce::String textOf (OrluneAudioProcessor& processor, const juce::String& id, float value)
-    {
-        auto& parameter = hostParameter (processor, id);
-        return parameter.getText (parameter.convertTo0to1 (value), 100);
-    }
+juce::RangedAudioParameter& hostParameter (OrluneAudioProcessor& processor, const juce::String& id)
+{
+    auto* parameter = processor.parameterManager.getParam (id);
+    EXPECT_NE (parameter, nullptr) << id;
+    return *parameter;
 }
+
+juce::String textOf (OrluneAudioProcessor& processor, const juce::String& id, float value)
+{
+    auto& parameter = hostParameter (processor, id);
+    return parameter.getText (parameter.convertTo0to1 (value), 100);
+}
+} // namespace
 
 TEST_F (ProcessorTest, HostSeesFifteenParametersInDeclarationOrder)
 {
@@ -28,23 +28,40 @@ TEST_F (ProcessorTest, HostSeesFifteenParametersInDeclarationOrder)
         names.add (parameter->getName (100));
     }
 
-    EXPECT_EQ (ids, juce::StringArray ({ "power", "host_bypass", "input_gain", "output_gain", "focus", "focusNotes", "harmonics", "mix",
-                                         "key", "oversampling", "solo", "preDelay", "mono", "slope", "range" }));
-    EXPECT_EQ (names, juce::StringArray ({ "Bypass", "Host Bypass", "Input Gain", "Output Gain", "Root - Frequency", "Root - Note",
-                                           "Harmonics", "Boost", "Root Mode", "Oversampling", "Solo", "Pre-Delay", "Mono", "Slope", "Range" }));
+    EXPECT_EQ (ids, juce::StringArray ({"power", "host_bypass", "input_gain", "output_gain", "focus", "focusNotes", "harmonics", "mix",
+                                        "key", "oversampling", "solo", "preDelay", "mono", "slope", "range"}));
+    EXPECT_EQ (names, juce::StringArray ({"Bypass", "Host Bypass", "Input Gain", "Output Gain", "Root - Frequency", "Root - Note",
+                                          "Harmonics", "Boost", "Root Mode", "Oversampling", "Solo", "Pre-Delay", "Mono", "Slope", "Range"}));
 }
 
 TEST_F (ProcessorTest, HostTextsReadAsShown)
 {
     auto& created = create();
 
-    const struct { const char* id; float value; const char* text; } cases[] {
-        { "input_gain", -48.0f, "-Inf" }, { "input_gain", -47.9f, "-47.9dB" }, { "input_gain", 0.0f, "0.0dB" },
-        { "input_gain", 0.1f, "+0.1dB" }, { "output_gain", 12.0f, "+12.0dB" }, { "focus", 20.9f, "20hz" },
-        { "focus", 320.0f, "320hz" }, { "range", 0.0f, "1.0oct" }, { "range", 100.0f, "3.0oct" },
-        { "power", 1.0f, "Off" }, { "power", 0.0f, "On" }, { "solo", 1.0f, "On" }, { "focusNotes", 15.0f, "C2" },
-        { "focusNotes", 42.0f, "D#4/Eb4" }, { "slope", 1.0f, "24dB" }, { "key", 2.0f, "Midi" }, { "mix", 50.0f, "50%" },
-        { "preDelay", 0.0f, "0ms" },
+    const struct
+    {
+        const char* id;
+        float value;
+        const char* text;
+    } cases[]{
+        {"input_gain", -48.0f, "-Inf"},
+        {"input_gain", -47.9f, "-47.9dB"},
+        {"input_gain", 0.0f, "0.0dB"},
+        {"input_gain", 0.1f, "+0.1dB"},
+        {"output_gain", 12.0f, "+12.0dB"},
+        {"focus", 20.9f, "20hz"},
+        {"focus", 320.0f, "320hz"},
+        {"range", 0.0f, "1.0oct"},
+        {"range", 100.0f, "3.0oct"},
+        {"power", 1.0f, "Off"},
+        {"power", 0.0f, "On"},
+        {"solo", 1.0f, "On"},
+        {"focusNotes", 15.0f, "C2"},
+        {"focusNotes", 42.0f, "D#4/Eb4"},
+        {"slope", 1.0f, "24dB"},
+        {"key", 2.0f, "Midi"},
+        {"mix", 50.0f, "50%"},
+        {"preDelay", 0.0f, "0ms"},
     };
 
     for (const auto& c : cases)
@@ -62,7 +79,7 @@ TEST_F (ProcessorTest, TypedTextsReadThroughTheScaleTheyAreShownIn)
     EXPECT_FLOAT_EQ (range.getValueForText ("2.5oct"), range.convertTo0to1 (75.0f));
     EXPECT_FLOAT_EQ (range.getValueForText ("1.0oct"), 0.0f);
 
-    for (auto value : { 0.0f, 40.0f, 75.0f, 100.0f })
+    for (auto value : {0.0f, 40.0f, 75.0f, 100.0f})
         EXPECT_FLOAT_EQ (range.getValueForText (textOf (created, "range", value)), range.convertTo0to1 (value)) << value;
 }
 
@@ -70,7 +87,7 @@ TEST_F (ProcessorTest, GainRangesCentreZeroDecibels)
 {
     auto& created = create();
 
-    for (auto id : { "input_gain", "output_gain" })
+    for (auto id : {"input_gain", "output_gain"})
     {
         auto& gain = hostParameter (created, id);
         EXPECT_NEAR (gain.convertTo0to1 (0.0f), 0.5f, 1.0e-6f) << id;
@@ -89,7 +106,7 @@ protected:
     {
         // Lets the start-up fades (oversampling, deferred slope) finish first.
         prepared();
-        run ((int) sampleRate / 2);
+        run ((int)sampleRate / 2);
     }
 
     BassEnhancer_v2& enhancer() { return processor->effect.enhancer; }
@@ -153,8 +170,16 @@ TEST_F (ProcessorCallbackTest, MixHarmonicsMonoAndPreDelayReachTheEngine)
 
 TEST_F (ProcessorCallbackTest, EffectIsPoweredOnlyWithPowerOnAndHostBypassOff)
 {
-    const struct { float power, hostBypass; bool powered; } cases[] {
-        { 1, 0, true }, { 0, 0, false }, { 1, 1, false }, { 0, 1, false }, { 1, 0, true },
+    const struct
+    {
+        float power, hostBypass;
+        bool powered;
+    } cases[]{
+        {1, 0, true},
+        {0, 0, false},
+        {1, 1, false},
+        {0, 1, false},
+        {1, 0, true},
     };
 
     for (const auto& c : cases)

@@ -4,11 +4,11 @@
 
 namespace
 {
-    class ProcessorRealtimeTest : public ProcessorTest,
-                                  public ::testing::WithParamInterface<bool>
-    {
-    };
-}
+class ProcessorRealtimeTest : public ProcessorTest,
+                              public ::testing::WithParamInterface<bool>
+{
+};
+} // namespace
 
 TEST_P (ProcessorRealtimeTest, SteadyStateBlocksNeitherAllocateNorLock)
 {
@@ -18,15 +18,15 @@ TEST_P (ProcessorRealtimeTest, SteadyStateBlocksNeitherAllocateNorLock)
 
     juce::MidiBuffer midi;
     midi.ensureSize (256);
-    midi.addEvent (juce::MidiMessage::noteOn (1, 40, (juce::uint8) 100), 0);
+    midi.addEvent (juce::MidiMessage::noteOn (1, 40, (juce::uint8)100), 0);
 
     // Start-up fades, the oversampling re-preparation and the first MIDI note all settle here.
     run (blockSize * 200, 0.5f, blockSize, midi);
-    ASSERT_EQ (processor->oversampler->getOversamplingFactor(), GetParam() ? (size_t) 2 : (size_t) 1);
+    ASSERT_EQ (processor->oversampler->getOversamplingFactor(), GetParam() ? (size_t)2 : (size_t)1);
 
     auto audio = sine (blockSize, 0.5f);
     midi.clear();
-    midi.addEvent (juce::MidiMessage::noteOn (1, 40, (juce::uint8) 100), 5);
+    midi.addEvent (juce::MidiMessage::noteOn (1, 40, (juce::uint8)100), 5);
 
     AllocationCounter::Scope allocations;
     LockCounter::Scope locks;
@@ -46,10 +46,7 @@ TEST_P (ProcessorRealtimeTest, SteadyStateBlocksNeitherAllocateNorLock)
 }
 
 // Hosts split blocks at automation points, so block sizes vary below the prepared maximum.
-// Disabled until the effect frame sizes its dry copy without reallocating when a block is longer
-// than the one before (MixableEffectBase::processSection keeps the copy's content on resize, and
-// JUCE then compares against the previous block's length instead of the allocated space).
-TEST_P (ProcessorRealtimeTest, DISABLED_VaryingBlockSizesAllocateNothing)
+TEST_P (ProcessorRealtimeTest, VaryingBlockSizesAllocateNothing)
 {
     prepared();
     set ("oversampling", GetParam() ? 1.0f : 0.0f);
@@ -57,7 +54,7 @@ TEST_P (ProcessorRealtimeTest, DISABLED_VaryingBlockSizesAllocateNothing)
 
     auto audio = sine (blockSize, 0.5f);
     juce::MidiBuffer midi;
-    const int lengths[] { 256, 17, 256, 1, 128, 255, 64 };
+    const int lengths[]{256, 17, 256, 1, 128, 255, 64};
 
     AllocationCounter::Scope allocations;
 
@@ -74,4 +71,5 @@ TEST_P (ProcessorRealtimeTest, DISABLED_VaryingBlockSizesAllocateNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P (Oversampling, ProcessorRealtimeTest, ::testing::Bool(),
-                          [] (const ::testing::TestParamInfo<bool>& parameter) { return parameter.param ? std::string ("On") : std::string ("Off"); });
+                          [] (const ::testing::TestParamInfo<bool>& parameter)
+                          { return parameter.param ? std::string ("On") : std::string ("Off"); });

@@ -2,23 +2,23 @@
 
 namespace
 {
-    juce::MemoryBlock streamOf (const juce::ValueTree& tree)
-    {
-        juce::MemoryOutputStream stream;
-        tree.writeToStream (stream);
-        return stream.getMemoryBlock();
-    }
-
-    juce::StringArray childTypes (const juce::ValueTree& tree)
-    {
-        juce::StringArray types;
-
-        for (const auto& child : tree)
-            types.add (child.getType().toString() + (child.hasType ("hidden_param") ? ":" + child["param_name"].toString() : juce::String()));
-
-        return types;
-    }
+juce::MemoryBlock streamOf (const juce::ValueTree& tree)
+{
+    juce::MemoryOutputStream stream;
+    tree.writeToStream (stream);
+    return stream.getMemoryBlock();
 }
+
+juce::StringArray childTypes (const juce::ValueTree& tree)
+{
+    juce::StringArray types;
+
+    for (const auto& child : tree)
+        types.add (child.getType().toString() + (child.hasType ("hidden_param") ? ":" + child["param_name"].toString() : juce::String()));
+
+    return types;
+}
+} // namespace
 
 TEST_F (ProcessorTest, StateBlockIsTheStreamOfTheWholeTree)
 {
@@ -30,7 +30,7 @@ TEST_F (ProcessorTest, StateBlockIsTheStreamOfTheWholeTree)
     EXPECT_EQ (state.getType().toString(), "Rumblix_state");
     EXPECT_EQ (childTypes (state).joinIntoString (","),
                "PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,PARAM,hidden_param:graphRange,hidden_param:help");
-    EXPECT_EQ ((double) state.getChildWithProperty ("param_name", "help")["param_val"], 1.0);
+    EXPECT_EQ ((double)state.getChildWithProperty ("param_name", "help")["param_val"], 1.0);
     EXPECT_FALSE (state.hasProperty ("scale_fac_id"));
 }
 
@@ -44,16 +44,15 @@ TEST_F (ProcessorTest, StateHoldsThePresentValuesWithoutAMessageLoop)
     set ("key", 2.0f);
 
     const auto state = stateTree();
-    EXPECT_FLOAT_EQ ((float) paramValueIn (state, "input_gain"), -6.0f);
-    EXPECT_NEAR ((float) paramValueIn (state, "focus"), 160.0f, 1.0e-3f);
-    EXPECT_FLOAT_EQ ((float) paramValueIn (state, "key"), 2.0f);
+    EXPECT_FLOAT_EQ ((float)paramValueIn (state, "input_gain"), -6.0f);
+    EXPECT_NEAR ((float)paramValueIn (state, "focus"), 160.0f, 1.0e-3f);
+    EXPECT_FLOAT_EQ ((float)paramValueIn (state, "key"), 2.0f);
 }
 
 TEST_F (ProcessorTest, StateRoundTripRestoresEveryParameter)
 {
     create();
-    const std::pair<const char*, float> values[] { { "power", 0.0f }, { "input_gain", -12.0f }, { "focus", 40.0f }, { "focusNotes", 7.0f },
-                                                   { "mix", 90.0f }, { "slope", 0.0f }, { "help", 1.0f }, { "graphRange", 1.0f } };
+    const std::pair<const char*, float> values[]{{"power", 0.0f}, {"input_gain", -12.0f}, {"focus", 40.0f}, {"focusNotes", 7.0f}, {"mix", 90.0f}, {"slope", 0.0f}, {"help", 1.0f}, {"graphRange", 1.0f}};
 
     for (const auto& [id, value] : values)
         set (id, value);
@@ -62,7 +61,7 @@ TEST_F (ProcessorTest, StateRoundTripRestoresEveryParameter)
 
     ProcessorTestRig other;
     other.create();
-    other.processor->setStateInformation (block.getData(), (int) block.getSize());
+    other.processor->setStateInformation (block.getData(), (int)block.getSize());
 
     for (const auto& [id, value] : values)
         EXPECT_NEAR (other.get (id), value, 1.0e-3f) << id;
@@ -76,17 +75,20 @@ TEST_F (ProcessorTest, BlocksThatHoldNoStateAreIgnored)
 
     auto truncated = before;
     truncated.setSize (before.getSize() / 2);
-    const char emptyType[] = { 0, 0, 0 };
+    const char emptyType[] = {0, 0, 0};
     juce::MemoryBlock noise (4096);
     juce::Random (7).fillBitsRandomly (noise.getData(), noise.getSize());
 
-    const std::pair<const char*, juce::MemoryBlock> blocks[] {
-        { "empty", {} }, { "empty type", juce::MemoryBlock (emptyType, sizeof (emptyType)) }, { "truncated", truncated }, { "noise", noise },
+    const std::pair<const char*, juce::MemoryBlock> blocks[]{
+        {"empty", {}},
+        {"empty type", juce::MemoryBlock (emptyType, sizeof (emptyType))},
+        {"truncated", truncated},
+        {"noise", noise},
     };
 
     for (const auto& [name, block] : blocks)
     {
-        EXPECT_NO_THROW (processor->setStateInformation (block.getData(), (int) block.getSize())) << name;
+        EXPECT_NO_THROW (processor->setStateInformation (block.getData(), (int)block.getSize())) << name;
         EXPECT_EQ (stateBlock(), before) << name << " must leave the state as it was";
     }
 
@@ -104,7 +106,7 @@ TEST_F (ProcessorTest, StateOfAnotherRootTypeIsTakenAndWrittenBack)
     renamed.getChildWithProperty ("id", "mix").setProperty ("value", 20.0, nullptr);
 
     const auto block = streamOf (renamed);
-    processor->setStateInformation (block.getData(), (int) block.getSize());
+    processor->setStateInformation (block.getData(), (int)block.getSize());
 
     EXPECT_FLOAT_EQ (get ("mix"), 20.0f);
     EXPECT_EQ (stateTree().getType().toString(), "Another_state");
@@ -119,7 +121,7 @@ TEST_F (ProcessorTest, RestoredStateWithoutHiddenChildrenGetsThemBack)
     state.appendChild (juce::ValueTree ("Curr_Preset"), nullptr);
 
     const auto block = streamOf (state);
-    processor->setStateInformation (block.getData(), (int) block.getSize());
+    processor->setStateInformation (block.getData(), (int)block.getSize());
     processor->parameterManager.setValue ("graphRange", 1.0f, true);
 
     const auto types = childTypes (stateTree());
@@ -127,7 +129,7 @@ TEST_F (ProcessorTest, RestoredStateWithoutHiddenChildrenGetsThemBack)
     EXPECT_EQ (types[15], "Curr_Preset");
     EXPECT_EQ (types[16], "hidden_param:graphRange");
     EXPECT_EQ (types[17], "hidden_param:help");
-    EXPECT_EQ ((double) stateTree().getChildWithProperty ("param_name", "graphRange")["param_val"], 1.0);
+    EXPECT_EQ ((double)stateTree().getChildWithProperty ("param_name", "graphRange")["param_val"], 1.0);
 }
 
 //==============================================================================
@@ -166,16 +168,15 @@ TEST_F (ProcessorPresetTest, LoadKeepsTheEditorScale)
     const auto preset = writePreset ("Factory/Wide.olp", [] (juce::ValueTree& tree)
                                      {
                                          tree.setProperty ("scale_fac_id", 0.75, nullptr);
-                                         tree.getChildWithProperty ("id", "mix").setProperty ("value", 10.0, nullptr);
-                                     });
+                                         tree.getChildWithProperty ("id", "mix").setProperty ("value", 10.0, nullptr); });
 
     load (preset);
-    EXPECT_EQ ((double) state()["scale_fac_id"], 1.0) << "absent before: written as 1.0";
+    EXPECT_EQ ((double)state()["scale_fac_id"], 1.0) << "absent before: written as 1.0";
     EXPECT_FLOAT_EQ (get ("mix"), 10.0f);
 
     state().setProperty ("scale_fac_id", 1.4, nullptr);
     load (preset);
-    EXPECT_EQ ((double) state()["scale_fac_id"], 1.4);
+    EXPECT_EQ ((double)state()["scale_fac_id"], 1.4);
 }
 
 TEST_F (ProcessorPresetTest, GarbledPresetFileChangesNothing)
@@ -202,7 +203,7 @@ TEST_F (ProcessorPresetTest, SaveWritesTheStateIntoUser)
     juce::MemoryBlock content;
     file.loadFileAsData (content);
     const auto saved = juce::ValueTree::readFromData (content.getData(), content.getSize());
-    EXPECT_FLOAT_EQ ((float) paramValueIn (saved, "mix"), 64.0f);
+    EXPECT_FLOAT_EQ ((float)paramValueIn (saved, "mix"), 64.0f);
     EXPECT_EQ (saved.getChildWithName ("Curr_Preset")["Curr_File"].toString(), file.getFullPathName()) << "the file names itself";
     EXPECT_EQ (saved.getChildWithName ("Curr_Preset")["Curr_Cat"].toString(), "User");
 }

@@ -4,17 +4,17 @@
 
 namespace
 {
-    /** A host that saves and restores the plug-in state from its own thread. */
-    class ProcessorStateThreads : public ProcessorTest
+/** A host that saves and restores the plug-in state from its own thread. */
+class ProcessorStateThreads : public ProcessorTest
+{
+protected:
+    void runWhileHostSavesAndRestores (const std::function<void (int)>& messageThreadWork)
     {
-    protected:
-        void runWhileHostSavesAndRestores (const std::function<void (int)>& messageThreadWork)
-        {
-            std::atomic<bool> hostDone { false };
-            const auto initial = stateBlock();
+        std::atomic<bool> hostDone{false};
+        const auto initial = stateBlock();
 
-            std::thread host ([&]
-                              {
+        std::thread host ([&]
+                          {
                                   for (int round = 0; round < 40; ++round)
                                   {
                                       juce::MemoryBlock block;
@@ -23,20 +23,19 @@ namespace
                                                                       (int) (round % 2 == 0 ? block.getSize() : initial.getSize()));
                                   }
 
-                                  hostDone = true;
-                              });
+                                  hostDone = true; });
 
-            for (int step = 0; ! hostDone; ++step)
-            {
-                messageThreadWork (step);
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-            }
-
-            host.join();
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        for (int step = 0; ! hostDone; ++step)
+        {
+            messageThreadWork (step);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
         }
-    };
-}
+
+        host.join();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    }
+};
+} // namespace
 
 TEST_F (ProcessorStateThreads, HostStateCallsWhileTheEditorChangesTheTree)
 {
@@ -47,8 +46,7 @@ TEST_F (ProcessorStateThreads, HostStateCallsWhileTheEditorChangesTheTree)
                                       auto& state = processor->parameterManager.apvts->state;
                                       state.setProperty ("scale_fac_id", 1.0 + (step % 5) * 0.1, nullptr);
                                       set ("mix", (float) (step % 100));
-                                      set ("graphRange", (float) (step % 2));
-                                  });
+                                      set ("graphRange", (float) (step % 2)); });
 
     const auto state = stateTree();
     EXPECT_TRUE (state.hasType ("Rumblix_state"));
@@ -68,8 +66,7 @@ TEST_F (ProcessorStateThreads, HostStateCallsWhileThePresetStoreLoadsAndSaves)
                                       if (step % 2 == 0)
                                           presets.loadPreset (orlune::PresetManager::Preset (file, presets.getCatFromLocation (file)));
                                       else
-                                          processor->savePreset ("Second");
-                                  });
+                                          processor->savePreset ("Second"); });
 
     EXPECT_TRUE (stateTree().getChildWithName ("Curr_Preset").isValid());
 }

@@ -7,8 +7,14 @@
 
 namespace juce
 {
-    inline void PrintTo (const String& text, std::ostream* stream) { *stream << '"' << text << '"'; }
-    inline void PrintTo (const StringArray& texts, std::ostream* stream) { *stream << "{ \"" << texts.joinIntoString ("\", \"") << "\" }"; }
+inline void PrintTo (const String& text, std::ostream* stream)
+{
+    *stream << '"' << text << '"';
+}
+inline void PrintTo (const StringArray& texts, std::ostream* stream)
+{
+    *stream << "{ \"" << texts.joinIntoString ("\", \"") << "\" }";
+}
 } // namespace juce
 
 /** A processor on a temporary preset root, driven the way a host drives it, on this thread. */
@@ -66,7 +72,7 @@ public:
 
         for (int channel = 0; channel < numChannels; ++channel)
             for (int i = 0; i < numSamples; ++i)
-                buffer.setSample (channel, i, amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * 100.0 * i / sampleRate));
+                buffer.setSample (channel, i, amplitude * (float)std::sin (juce::MathConstants<double>::twoPi * 100.0 * i / sampleRate));
 
         return buffer;
     }

@@ -27,6 +27,12 @@ struct PresetCatalogueTest : ::testing::Test
     PresetTestFolder presets;
     PresetFolder folder{presets.getRoot(), ".olp"};
     PresetCatalogue catalogue{folder};
+
+    /** The preset `name` of `category`, with the file it would have below the root. */
+    Preset presetIn (const juce::String& category, const juce::String& name) const
+    {
+        return Preset (presets.getRoot().getChildFile (category + "/" + name + ".olp"), category);
+    }
 };
 } // namespace
 
@@ -104,8 +110,7 @@ TEST_F (PresetCatalogueTest, MatchingFallsBackToTheNameElsewhereThenToThePresetW
 
     for (const auto& c : cases)
     {
-        const auto asked = Preset (presets.getRoot().getChildFile (juce::String (c.category) + "/" + c.name + ".olp"), c.category);
-        const auto match = catalogue.findMatchingPreset (asked);
+        const auto match = catalogue.findMatchingPreset (presetIn (c.category, c.name));
         EXPECT_EQ (match.file, c.expectedFile) << c.category << "/" << c.name;
         EXPECT_EQ (match.category.toString(), c.expectedCategory) << c.category << "/" << c.name;
     }
@@ -190,8 +195,7 @@ TEST_F (PresetCatalogueTest, SteppingCrossesCategoriesSkipsEmptyOnesAndWrapsRoun
 
     for (const auto& c : cases)
     {
-        const auto current = Preset (presets.getRoot().getChildFile (juce::String (c.category) + "/" + c.name + ".olp"), c.category);
-        const auto chosen = catalogue.findNeighbour (current, c.next);
+        const auto chosen = catalogue.findNeighbour (presetIn (c.category, c.name), c.next);
         ASSERT_TRUE (chosen.has_value()) << c.category << "/" << c.name;
         EXPECT_EQ (chosen->category.toString() + "/" + chosen->name.toString(), c.expected)
             << c.category << "/" << c.name << (c.next ? " next" : " previous");
@@ -210,7 +214,7 @@ TEST_F (PresetCatalogueTest, SteppingThroughASinglePresetReloadsItAndNoPresetGiv
 
     for (const auto next : {true, false})
     {
-        const auto chosen = catalogue.findNeighbour (Preset (presets.getRoot().getChildFile ("Keys/Only.olp"), "Keys"), next);
+        const auto chosen = catalogue.findNeighbour (presetIn ("Keys", "Only"), next);
         ASSERT_TRUE (chosen.has_value());
         EXPECT_EQ (chosen->name.toString(), "Only");
     }

@@ -5,19 +5,19 @@
 
 namespace
 {
-    class PresetFileNamerTest : public ::testing::Test
+class PresetFileNamerTest : public ::testing::Test
+{
+protected:
+    juce::String fileNameFor (const juce::String& typed) const
     {
-    protected:
-        juce::String fileNameFor (const juce::String& typed) const
-        {
-            const auto file = PresetFileNamer::fileFor (root.user(), typed, ".olp");
-            EXPECT_EQ (file.getParentDirectory(), root.user()) << "'" << typed << "' must stay directly inside User/";
-            return file.getFileName();
-        }
+        const auto file = PresetFileNamer::fileFor (root.user(), typed, ".olp");
+        EXPECT_EQ (file.getParentDirectory(), root.user()) << "'" << typed << "' must stay directly inside User/";
+        return file.getFileName();
+    }
 
-        ScopedPresetRoot root;
-    };
-}
+    ScopedPresetRoot root;
+};
+} // namespace
 
 TEST_F (PresetFileNamerTest, PlainNamesGetTheExtension)
 {
@@ -28,16 +28,20 @@ TEST_F (PresetFileNamerTest, PlainNamesGetTheExtension)
 
 TEST_F (PresetFileNamerTest, NamesNeverBecomePaths)
 {
-    const struct { const char* typed; const char* file; } cases[] {
-        { "../../etc/passwd", "_.olp" },
-        { "..", "New Preset.olp" },
-        { "~/evil", "_evil.olp" },
-        { "/absolute/path", "_absolute_path.olp" },
-        { "a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.olp" },
-        { ".hidden", "hidden.olp" },
-        { "   ", "New Preset.olp" },
-        { ".olp", "olp.olp" },
-        { "tab\there", "tab_here.olp" },
+    const struct
+    {
+        const char* typed;
+        const char* file;
+    } cases[]{
+        {"../../etc/passwd", "_.olp"},
+        {"..", "New Preset.olp"},
+        {"~/evil", "_evil.olp"},
+        {"/absolute/path", "_absolute_path.olp"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.olp"},
+        {".hidden", "hidden.olp"},
+        {"   ", "New Preset.olp"},
+        {".olp", "olp.olp"},
+        {"tab\there", "tab_here.olp"},
     };
 
     for (const auto& c : cases)
@@ -47,7 +51,7 @@ TEST_F (PresetFileNamerTest, NamesNeverBecomePaths)
 TEST_F (PresetFileNamerTest, OverlongNamesAreCut)
 {
     const auto name = fileNameFor (juce::String::repeatedString ("x", 400));
-    EXPECT_LE (name.getNumBytesAsUTF8(), (size_t) 255);
+    EXPECT_LE (name.getNumBytesAsUTF8(), (size_t)255);
     EXPECT_TRUE (name.endsWith (".olp"));
 }
 

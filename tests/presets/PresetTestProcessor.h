@@ -44,8 +44,9 @@ public:
 
     void getStateInformation (juce::MemoryBlock& destData) override
     {
+        // copyState brings the tree up to date with the parameters' values first.
         juce::MemoryOutputStream stream (destData, false);
-        getState().writeToStream (stream);
+        parameterManager.apvts->copyState().writeToStream (stream);
     }
 
     void setStateInformation (const void* data, int sizeInBytes) override

@@ -73,7 +73,7 @@ TEST_F (PresetTracking, AListChangeIsPostedWhileTheCurrentPresetIsToldAtOnce)
     EXPECT_TRUE (listener.onMessageThread);
 }
 
-TEST_F (PresetTracking, AnEmptyFileOrCategoryIsIgnored)
+TEST_F (PresetTracking, AnEmptyOrRelativeFileOrAnEmptyCategoryIsIgnored)
 {
     store->setCurrentPreset (fileAt ("Keys/Pad.olp"), "Keys");
     pump();
@@ -81,6 +81,7 @@ TEST_F (PresetTracking, AnEmptyFileOrCategoryIsIgnored)
 
     store->setCurrentPreset (fileAt ("Keys/Pad.olp"), "");
     store->setCurrentPreset (juce::File(), "Keys");
+    processor.getState().getChildWithName (PresetManager::CurrentPresetTreeId).setProperty (PresetManager::CurrentPresetFileId, "Keys/Pad.olp", nullptr);
     EXPECT_EQ (listener.takeEvents(), none);
     EXPECT_EQ (currentPreset(), "Keys/Pad");
 }

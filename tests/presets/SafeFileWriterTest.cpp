@@ -1,13 +1,12 @@
 #include "presets/SafeFileWriter.h"
 #include "presets/PresetTestFolder.h"
+#include "presets/ScopedFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using orlune::SafeFileWriter;
 using orlune::test::PresetTestFolder;
+using orlune::test::ScopedFileSizeLimit;
 using orlune::test::Texts;
 using orlune::test::toStd;
 
@@ -17,31 +16,6 @@ juce::MemoryBlock blockOf (const juce::String& text)
 {
     return {text.toRawUTF8(), text.getNumBytesAsUTF8()};
 }
-
-/** Makes every write beyond `limit` bytes fail, even for root, for the life of the object. */
-class ScopedFileSizeLimit final
-{
-public:
-    explicit ScopedFileSizeLimit (rlim_t limit)
-    {
-        // Without this the kernel ends the process instead of failing the write.
-        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-        getrlimit (RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = limit;
-        setrlimit (RLIMIT_FSIZE, &limited);
-    }
-
-    ~ScopedFileSizeLimit()
-    {
-        setrlimit (RLIMIT_FSIZE, &previous);
-        std::signal (SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler) (int) = nullptr;
-};
 
 juce::StringArray namesIn (const juce::File& folder)
 {

@@ -7,21 +7,21 @@
 TEST (MessageThreadCall, RunsAtOnceOnTheMessageThread)
 {
     std::thread::id ranOn;
-    MessageThreadCall::run ([&] { ranOn = std::this_thread::get_id(); });
+    MessageThreadCall::run ([&]
+                            { ranOn = std::this_thread::get_id(); });
     EXPECT_EQ (ranOn, std::this_thread::get_id());
 }
 
 TEST (MessageThreadCallThreads, WorkFromAnotherThreadRunsOnTheMessageThread)
 {
     const auto messageThread = std::this_thread::get_id();
-    std::atomic<bool> done { false };
+    std::atomic<bool> done{false};
     std::thread::id ranOn;
 
     std::thread caller ([&]
                         {
                             MessageThreadCall::run ([&] { ranOn = std::this_thread::get_id(); });
-                            done = true;
-                        });
+                            done = true; });
 
     while (! done)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
@@ -38,8 +38,7 @@ TEST (MessageThreadCallThreads, WithoutARunningLoopTheCallerRunsTheWorkItself)
     std::thread caller ([&]
                         {
                             callerId = std::this_thread::get_id();
-                            MessageThreadCall::run ([&] { ranOn = std::this_thread::get_id(); ++runs; }, 50);
-                        });
+                            MessageThreadCall::run ([&] { ranOn = std::this_thread::get_id(); ++runs; }, 50); });
     caller.join();
 
     EXPECT_EQ (ranOn, callerId);

@@ -1,50 +1,63 @@
 #include "LockCounter.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    #define RUMBLIX_COUNT_LOCKS 0
+#define RUMBLIX_COUNT_LOCKS 0
 #elif defined(__has_feature)
-    #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-        #define RUMBLIX_COUNT_LOCKS 0
-    #endif
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define RUMBLIX_COUNT_LOCKS 0
+#endif
 #endif
 
 #ifndef RUMBLIX_COUNT_LOCKS
-    #define RUMBLIX_COUNT_LOCKS 1
+#define RUMBLIX_COUNT_LOCKS 1
 #endif
 
 namespace
 {
-    thread_local bool armed = false;
-    thread_local std::size_t acquisitions = 0;
+thread_local bool armed = false;
+thread_local std::size_t acquisitions = 0;
 
-    void noteAcquisition() noexcept
-    {
-        if (armed)
-            ++acquisitions;
-    }
+void noteAcquisition() noexcept
+{
+    if (armed)
+        ++acquisitions;
 }
+} // namespace
 
 namespace LockCounter
 {
-    Scope::Scope() : start (acquisitions) { armed = true; }
-    Scope::~Scope() { armed = false; }
-    std::size_t Scope::count() const { return acquisitions - start; }
-    bool isAvailable() { return RUMBLIX_COUNT_LOCKS != 0; }
+Scope::Scope()
+    : start (acquisitions)
+{
+    armed = true;
+}
+Scope::~Scope()
+{
+    armed = false;
+}
+std::size_t Scope::count() const
+{
+    return acquisitions - start;
+}
+bool isAvailable()
+{
+    return RUMBLIX_COUNT_LOCKS != 0;
+}
 } // namespace LockCounter
 
 #if RUMBLIX_COUNT_LOCKS
 
-    #include <dlfcn.h>
-    #include <pthread.h>
+#include <dlfcn.h>
+#include <pthread.h>
 
 namespace
 {
-    template <typename Function>
-    Function next (const char* name) noexcept
-    {
-        return reinterpret_cast<Function> (dlsym (RTLD_NEXT, name));
-    }
+template <typename Function>
+Function next (const char* name) noexcept
+{
+    return reinterpret_cast<Function> (dlsym (RTLD_NEXT, name));
 }
+} // namespace
 
 extern "C"
 {

@@ -19,20 +19,20 @@
 */
 namespace LockCounter
 {
-    /** Arms counting on the calling thread for its lifetime (scopes do not nest). */
-    class Scope
-    {
-    public:
-        Scope();
-        ~Scope();
+/** Arms counting on the calling thread for its lifetime (scopes do not nest). */
+class Scope
+{
+public:
+    Scope();
+    ~Scope();
 
-        /** Lock acquisitions made on this thread since the scope began. */
-        std::size_t count() const;
+    /** Lock acquisitions made on this thread since the scope began. */
+    std::size_t count() const;
 
-    private:
-        std::size_t start;
-    };
+private:
+    std::size_t start;
+};
 
-    /** True when lock acquisitions are counted in this build. */
-    bool isAvailable();
+/** True when lock acquisitions are counted in this build. */
+bool isAvailable();
 } // namespace LockCounter

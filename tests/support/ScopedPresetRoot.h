@@ -9,8 +9,8 @@ class ScopedPresetRoot final
 {
 public:
     ScopedPresetRoot()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("RumblixPresets", {}, false)),
-          rootOverride ((folder.createDirectory(), folder))
+        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("RumblixPresets", {}, false))
+        , rootOverride ((folder.createDirectory(), folder))
     {
     }
 
