@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Rumblix needs.
+# Installs every Debian package that building, running and testing Rumblix needs, and any further
+# packages named as arguments (scripts/bench.sh asks for its own).
 # Does nothing when they are all installed already.
 set -euo pipefail
 
@@ -11,8 +12,11 @@ packages=(
     libasound2-dev libjack-jackd2-dev libfreetype-dev libfontconfig1-dev
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
     libpng-dev libjpeg-dev zlib1g-dev
-    # tests and benchmarks
-    libgtest-dev libbenchmark-dev xvfb xauth
+    # the LV2 build step (scripts/fix-lv2-scale-points.py)
+    python3
+    # tests and benchmarks; Ardour is the real host that the "host" tests load the bundles in
+    libgtest-dev libbenchmark-dev xvfb xauth ardour
+    "$@"
 )
 
 missing=()

@@ -1,0 +1,266 @@
+// The built VST3 and LV2 bundles, loaded through JUCE's own plug-in hosting, against the
+// processor that this binary links directly.
+
+#include "BundleHost.h"
+#include <gtest/gtest.h>
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
+
+namespace hosts
+{
+namespace
+{
+    const juce::File vst3Bundle (RUMBLIX_VST3_BUNDLE);
+    const juce::File lv2Bundle (RUMBLIX_LV2_BUNDLE);
+
+    std::unique_ptr<juce::AudioProcessor> createDirect()
+    {
+        std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
+        prepare (*processor);
+        return processor;
+    }
+
+    /** The largest difference between two renders, and where it is. */
+    struct Difference
+    {
+        float amount = 0.0f;
+        int channel = 0, sample = 0;
+    };
+
+    Difference findLargestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+    {
+        Difference largest;
+
+        for (int channel = 0; channel < a.getNumChannels(); ++channel)
+            for (int i = 0; i < a.getNumSamples(); ++i)
+                if (const auto amount = std::abs (a.getSample (channel, i) - b.getSample (channel, i)); ! (amount <= largest.amount))
+                    largest = { amount, channel, i };
+
+        return largest;
+    }
+
+    juce::String toString (const juce::StringArray& names)
+    {
+        return names.joinIntoString (", ");
+    }
+
+    juce::StringArray sorted (juce::StringArray names)
+    {
+        names.sort (false);
+        return names;
+    }
+} // namespace
+
+//==============================================================================
+class JuceHosting : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        const auto bundle = isVst3() ? vst3Bundle : lv2Bundle;
+        host = isVst3() ? BundleHost::vst3 (bundle) : BundleHost::lv2 (bundle, JucePlugin_LV2URI);
+        ASSERT_EQ (host->getDescription().name, "Rumblix") << "no plug-in found in " << bundle.getFullPathName();
+    }
+
+    bool isVst3() const { return juce::String (GetParam()) == "VST3"; }
+
+    /** LV2 hosts bypass a plug-in through its enabled port, which JUCE's wrapper writes into the
+        plug-in's bypass parameter before every block: that parameter follows the host, not the state.
+    */
+    bool isSetByTheHostEveryBlock (const juce::String& parameterName) const
+    {
+        const std::unique_ptr<juce::AudioProcessor> direct (createPluginFilter());
+        return ! isVst3() && parameterName == direct->getBypassParameter()->getName (1024);
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> createHosted() const
+    {
+        juce::String error;
+        auto instance = host->createInstance (error);
+
+        if (instance == nullptr)
+            ADD_FAILURE() << "cannot create the " << GetParam() << " instance: " << error;
+
+        return instance;
+    }
+
+    struct Setting
+    {
+        juce::String parameterName, text;
+    };
+
+    /** Renders the test signal through a hosted instance and through the processor, each with
+        the same settings and MIDI, and expects the same audio and the same latency.
+    */
+    void expectSameSound (const std::vector<Setting>& settings, const MidiScript& midi) const
+    {
+        auto hosted = createHosted();
+        ASSERT_NE (hosted, nullptr);
+        auto direct = createDirect();
+
+        for (auto* processor : { static_cast<juce::AudioProcessor*> (hosted.get()), direct.get() })
+        {
+            for (const auto& setting : settings)
+            {
+                auto* parameter = findParameter (*processor, setting.parameterName);
+                ASSERT_NE (parameter, nullptr) << setting.parameterName;
+                parameter->setValueNotifyingHost (parameter->getValueForText (setting.text));
+            }
+        }
+
+        const auto input = makeTestSignal (100);
+        const auto expected = render (*direct, input, midi);
+        const auto actual = render (*hosted, input, midi);
+
+        ASSERT_GT (expected.getRMSLevel (0, 0, expected.getNumSamples()), 0.01f) << "the direct render is silent";
+        const auto difference = findLargestDifference (expected, actual);
+        EXPECT_LE (difference.amount, 1.0e-6f) << "channel " << difference.channel << ", sample " << difference.sample;
+
+        // A VST3 plug-in tells its host of a new latency through the message thread.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        EXPECT_EQ (hosted->getLatencySamples(), direct->getLatencySamples());
+    }
+
+    std::unique_ptr<BundleHost> host;
+};
+
+INSTANTIATE_TEST_SUITE_P (Formats, JuceHosting, ::testing::Values ("VST3", "LV2"));
+
+TEST_P (JuceHosting, DescribesThePluginAsAStereoEffect)
+{
+    const auto& description = host->getDescription();
+    EXPECT_EQ (description.manufacturerName, "Orlune Audio");
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (description.numInputChannels, 2);
+    EXPECT_EQ (description.numOutputChannels, 2);
+}
+
+TEST_P (JuceHosting, SoundsLikeTheProcessorRunDirectly)
+{
+    expectSameSound ({}, {});
+}
+
+TEST_P (JuceHosting, SoundsLikeTheProcessorWithOversamplingAndMidiRootNotes)
+{
+    // Typed as a user types them in a host's generic view; the host passes the MIDI notes on.
+    const std::vector<Setting> settings = {
+        { "Root Mode", "Midi" },
+        { "Oversampling", "On" },
+        { "Harmonics", "70" },
+        { "Boost", "80" },
+        { "Slope", "48dB" },
+        { "Pre-Delay", "20" },
+        { "Mono", "30" },
+    };
+
+    MidiScript notes;
+    notes[20].addEvent (juce::MidiMessage::noteOn (1, 33, (juce::uint8) 100), 100);
+    notes[60].addEvent (juce::MidiMessage::noteOn (5, 28, (juce::uint8) 90), 0);
+    notes[60].addEvent (juce::MidiMessage::noteOff (5, 28), 300);
+
+    expectSameSound (settings, notes);
+}
+
+TEST_P (JuceHosting, KeepsEveryParameterAcrossAStateRoundTrip)
+{
+    auto first = createHosted();
+    auto second = createHosted();
+    ASSERT_TRUE (first != nullptr && second != nullptr);
+
+    // Every parameter goes to the end of its range furthest from its default; but "Root Mode" only
+    // to "Note": in "Midi" the processor sets "Root - Note" itself, and JUCE 7.0.5's VST3 hosting
+    // never shows a parameter change that comes from the plug-in.
+    for (auto* parameter : getHostParameters (*first))
+        parameter->setValueNotifyingHost (parameter->getDefaultValue() < 0.5f ? 1.0f : 0.0f);
+
+    auto* rootMode = findParameter (*first, "Root Mode");
+    ASSERT_NE (rootMode, nullptr);
+    rootMode->setValueNotifyingHost (rootMode->getValueForText ("Note"));
+
+    const auto input = makeTestSignal (2);
+    render (*first, input);
+
+    juce::MemoryBlock state;
+    first->getStateInformation (state);
+    second->setStateInformation (state.getData(), (int) state.getSize());
+    render (*second, input);
+
+    for (auto* parameter : getHostParameters (*first))
+    {
+        const auto name = parameter->getName (1024);
+
+        if (isSetByTheHostEveryBlock (name))
+            continue;
+
+        auto* restored = findParameter (*second, name);
+        ASSERT_NE (restored, nullptr) << name;
+        EXPECT_NE (parameter->getValue(), parameter->getDefaultValue()) << name << " never left its default";
+        EXPECT_NEAR (restored->getValue(), parameter->getValue(), 1.0e-5f) << name;
+    }
+}
+
+//==============================================================================
+TEST (Vst3Hosting, ListsTheProcessorsParametersInOrderWithItsTexts)
+{
+    auto host = BundleHost::vst3 (vst3Bundle);
+    juce::String error;
+    auto hosted = host->createInstance (error);
+    ASSERT_NE (hosted, nullptr) << error;
+    auto direct = createDirect();
+
+    EXPECT_EQ (getHostParameters (*hosted).size(), 15);
+    EXPECT_EQ (toString (getParameterNames (*hosted)), toString (getParameterNames (*direct)));
+    ASSERT_NE (hosted->getBypassParameter(), nullptr);
+    EXPECT_EQ (hosted->getBypassParameter()->getName (1024), direct->getBypassParameter()->getName (1024));
+
+    for (auto* expected : getHostParameters (*direct))
+    {
+        const auto name = expected->getName (1024);
+        auto* shown = findParameter (*hosted, name);
+        ASSERT_NE (shown, nullptr) << name;
+        EXPECT_FLOAT_EQ (shown->getDefaultValue(), expected->getDefaultValue()) << name;
+
+        for (const auto value : { expected->getDefaultValue(), 0.0f, 0.5f, 1.0f })
+            EXPECT_EQ (shown->getText (value, 1024), expected->getText (value, 1024)) << name << " at " << value;
+    }
+}
+
+TEST (Lv2Hosting, ListsTheProcessorsParametersWithItsChoiceLabels)
+{
+    auto host = BundleHost::lv2 (lv2Bundle, JucePlugin_LV2URI);
+    juce::String error;
+    auto hosted = host->createInstance (error);
+    ASSERT_NE (hosted, nullptr) << error;
+    auto direct = createDirect();
+
+    // LV2 hosts order the parameters by their URIs.
+    EXPECT_EQ (getHostParameters (*hosted).size(), 15);
+    EXPECT_EQ (toString (sorted (getParameterNames (*hosted))), toString (sorted (getParameterNames (*direct))));
+
+    // JUCE 7.0.5 alone would label the default slope "48dB".
+    auto* slope = findParameter (*hosted, "Slope");
+    ASSERT_NE (slope, nullptr);
+    EXPECT_EQ (slope->getCurrentValueAsText(), "24dB");
+
+    // For the other parameters LV2 hosts show plain numbers, not the plug-in's texts.
+    for (auto* shown : getHostParameters (*hosted))
+    {
+        if (! shown->isDiscrete())
+            continue;
+
+        const auto name = shown->getName (1024);
+        auto* expected = findParameter (*direct, name);
+        ASSERT_NE (expected, nullptr) << name;
+        const auto numSteps = expected->getNumSteps();
+        ASSERT_EQ (shown->getNumSteps(), numSteps) << name;
+
+        for (int step = 0; step < numSteps; ++step)
+        {
+            const auto value = (float) step / (float) (numSteps - 1);
+            EXPECT_EQ (shown->getText (value, 1024), expected->getText (value, 1024)) << name << " at step " << step;
+        }
+
+        EXPECT_EQ (shown->getCurrentValueAsText(), expected->getCurrentValueAsText()) << name << " at its default";
+    }
+}
+} // namespace hosts
