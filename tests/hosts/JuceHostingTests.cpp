@@ -4,8 +4,6 @@
 #include "BundleHost.h"
 #include <gtest/gtest.h>
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
-
 namespace hosts
 {
 namespace
