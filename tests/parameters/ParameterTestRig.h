@@ -5,6 +5,7 @@
 // allocate on the audio thread.
 
 #include "parameters/ParameterManager.h"
+#include "support/StubAudioProcessor.h"
 
 #include <array>
 #include <atomic>
@@ -143,7 +144,7 @@ juce::StringArray rumblixIds();
 /** A processor that owns its records and its ParameterManager as the plug-in's processor does:
     records first, the manager after them, the JUCE parameters in the AudioProcessor base.
 */
-class TestProcessor : public juce::AudioProcessor
+class TestProcessor : public StubAudioProcessor
 {
 public:
     /** The plug-in's 17 records, registered and with the state tree "Rumblix_state". */
@@ -154,23 +155,6 @@ public:
 
     ~TestProcessor() override;
 
-    const juce::String getName() const override { return "Test"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    using juce::AudioProcessor::processBlock;
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 
     /** The state tree as a block (what a preset file or the host holds). */
     juce::MemoryBlock writeState();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parameters/ParameterManager.h"
+#include "support/StubAudioProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -10,7 +11,7 @@ namespace orlune::test
     parameter manager's state tree, root type "Rumblix_state". "focus" is a preset parameter,
     "input_gain" is not, "help" is hidden.
 */
-class PresetTestProcessor final : public juce::AudioProcessor
+class PresetTestProcessor final : public StubAudioProcessor
 {
 public:
     PresetTestProcessor()
@@ -54,21 +55,6 @@ public:
         parameterManager.apvts->replaceState (juce::ValueTree::readFromData (data, (size_t) sizeInBytes));
     }
 
-    const juce::String getName() const override { return "PresetTestProcessor"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    using juce::AudioProcessor::processBlock;
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
 
     ParameterManager parameterManager;
 
