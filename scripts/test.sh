@@ -44,7 +44,10 @@ cmake --build build --parallel "$jobs"
 run_tests ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 if [ "$quick" -eq 0 ]; then
-    sanitizer_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUMBLIX_FORMATS=Standalone -DRUMBLIX_BUILD_BENCHMARKS=OFF)
+    # -O1 with line tables: readable reports, and JUCE's large units compile in a fraction of the
+    # time that -O2 with full debug information takes under instrumentation.
+    sanitizer_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUMBLIX_FORMATS=Standalone -DRUMBLIX_BUILD_BENCHMARKS=OFF
+                    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
     echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
     asan_flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
