@@ -21,7 +21,7 @@ echo "Installed VST3: $HOME/.vst3/Rumblix.vst3"
 echo "Installed LV2:  $HOME/.lv2/Rumblix.lv2"
 
 standalone="$artefacts/Standalone/Rumblix"
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -t 1 ]; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "Starting the Standalone: $standalone"
     exec "$standalone"
 else
