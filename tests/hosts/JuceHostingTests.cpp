@@ -11,6 +11,18 @@ namespace
     const juce::File vst3Bundle (RUMBLIX_VST3_BUNDLE);
     const juce::File lv2Bundle (RUMBLIX_LV2_BUNDLE);
 
+    /** A prepared instance from the host, or null after a test failure that gives the reason. */
+    std::unique_ptr<juce::AudioPluginInstance> createHosted (const BundleHost& host)
+    {
+        juce::String error;
+        auto instance = host.createInstance (error);
+
+        if (instance == nullptr)
+            ADD_FAILURE() << "cannot create the instance: " << error;
+
+        return instance;
+    }
+
     std::unique_ptr<juce::AudioProcessor> createDirect()
     {
         std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
@@ -64,22 +76,20 @@ protected:
 
     /** LV2 hosts bypass a plug-in through its enabled port, which JUCE's wrapper writes into the
         plug-in's bypass parameter before every block: that parameter follows the host, not the state.
+        Returns its name, or an empty name where the host leaves every parameter to the state.
     */
-    bool isSetByTheHostEveryBlock (const juce::String& parameterName) const
+    juce::String getParameterSetByTheHostEveryBlock() const
     {
+        if (isVst3())
+            return {};
+
         const std::unique_ptr<juce::AudioProcessor> direct (createPluginFilter());
-        return ! isVst3() && parameterName == direct->getBypassParameter()->getName (1024);
+        return direct->getBypassParameter()->getName (1024);
     }
 
     std::unique_ptr<juce::AudioPluginInstance> createHosted() const
     {
-        juce::String error;
-        auto instance = host->createInstance (error);
-
-        if (instance == nullptr)
-            ADD_FAILURE() << "cannot create the " << GetParam() << " instance: " << error;
-
-        return instance;
+        return hosts::createHosted (*host);
     }
 
     struct Setting
@@ -183,11 +193,13 @@ TEST_P (JuceHosting, KeepsEveryParameterAcrossAStateRoundTrip)
     second->setStateInformation (state.getData(), (int) state.getSize());
     render (*second, input);
 
+    const auto setByTheHost = getParameterSetByTheHostEveryBlock();
+
     for (auto* parameter : getHostParameters (*first))
     {
         const auto name = parameter->getName (1024);
 
-        if (isSetByTheHostEveryBlock (name))
+        if (name == setByTheHost)
             continue;
 
         auto* restored = findParameter (*second, name);
@@ -200,10 +212,9 @@ TEST_P (JuceHosting, KeepsEveryParameterAcrossAStateRoundTrip)
 //==============================================================================
 TEST (Vst3Hosting, ListsTheProcessorsParametersInOrderWithItsTexts)
 {
-    auto host = BundleHost::vst3 (vst3Bundle);
-    juce::String error;
-    auto hosted = host->createInstance (error);
-    ASSERT_NE (hosted, nullptr) << error;
+    const auto host = BundleHost::vst3 (vst3Bundle);
+    auto hosted = createHosted (*host);
+    ASSERT_NE (hosted, nullptr);
     auto direct = createDirect();
 
     EXPECT_EQ (getHostParameters (*hosted).size(), 15);
@@ -225,10 +236,9 @@ TEST (Vst3Hosting, ListsTheProcessorsParametersInOrderWithItsTexts)
 
 TEST (Lv2Hosting, ListsTheProcessorsParametersWithItsChoiceLabels)
 {
-    auto host = BundleHost::lv2 (lv2Bundle, JucePlugin_LV2URI);
-    juce::String error;
-    auto hosted = host->createInstance (error);
-    ASSERT_NE (hosted, nullptr) << error;
+    const auto host = BundleHost::lv2 (lv2Bundle, JucePlugin_LV2URI);
+    auto hosted = createHosted (*host);
+    ASSERT_NE (hosted, nullptr);
     auto direct = createDirect();
 
     // LV2 hosts order the parameters by their URIs.
