@@ -1,21 +1,12 @@
 #include "AllocationCounter.h"
+#include "SanitizerBuild.h"
 
 #include <cstdlib>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    #define ORLUNE_COUNT_MALLOC 0
-#elif defined(__has_feature)
-    #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-        #define ORLUNE_COUNT_MALLOC 0
-    #endif
-#endif
-
-#if ! defined(ORLUNE_COUNT_MALLOC) && defined(__GLIBC__)
+#if ! RUMBLIX_SANITIZER_BUILD && defined(__GLIBC__)
     #define ORLUNE_COUNT_MALLOC 1
-#endif
-
-#ifndef ORLUNE_COUNT_MALLOC
+#else
     #define ORLUNE_COUNT_MALLOC 0
 #endif
 

@@ -1,16 +1,7 @@
 #include "LockCounter.h"
+#include "SanitizerBuild.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define RUMBLIX_COUNT_LOCKS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define RUMBLIX_COUNT_LOCKS 0
-#endif
-#endif
-
-#ifndef RUMBLIX_COUNT_LOCKS
-#define RUMBLIX_COUNT_LOCKS 1
-#endif
+#define RUMBLIX_COUNT_LOCKS (! RUMBLIX_SANITIZER_BUILD)
 
 namespace
 {
