@@ -10,16 +10,6 @@
 
 namespace
 {
-SnapshotList collectSnapshots()
-{
-    SnapshotList all;
-
-    for (auto&& group : {makeLookSnapshots()})
-        all.insert (all.end(), group.begin(), group.end());
-
-    return all;
-}
-
 bool writePng (const juce::Image& image, const juce::File& file)
 {
     file.deleteFile();
@@ -44,7 +34,7 @@ int main (int argc, char** argv)
 
     int failures = 0;
 
-    for (const auto& snapshot : collectSnapshots())
+    for (const auto& snapshot : makeLookSnapshots())
     {
         const auto file = folder.getChildFile (snapshot.fileName);
         const auto image = snapshot.render();
