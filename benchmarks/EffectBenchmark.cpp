@@ -1,4 +1,5 @@
 #include "dsp/Effect.h"
+#include "parameters/ValueMappings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +29,8 @@ void fillTestSignal (juce::AudioBuffer<float>& buffer, double sampleRate)
 void applyDefaults (Effect& effect, int slope)
 {
     auto& enhancer = effect.enhancer;
-    const auto boostShape = std::pow (0.5, 0.9);
-    enhancer.boost = boostShape * std::pow (10.0, 36.0 * boostShape / 20.0);
-    enhancer.setHarmonicsAmount (0.5 * 0.5 * 0.5);
+    enhancer.boost = ValueMappings::boostFromMix (50.0f);
+    enhancer.setHarmonicsAmount (ValueMappings::harmonicsAmount (50.0f));
     enhancer.monoAmount = 1.0;
     enhancer.setFocus (80.0f);
     enhancer.rangeSmoother.setTarget (75.0f);
