@@ -147,13 +147,6 @@ OrluneAudioProcessor::OrluneAudioProcessor()
 
     oversampler = std::make_unique<juce::dsp::Oversampling<float>> (2, 0, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, true);
 
-    midiRootNote = std::make_unique<MidiRootNote>();
-    midiRootNote->lowestNote = lowestMidiNote;
-    midiRootNote->highestNote = highestMidiNote;
-    midiRootNote->note = lowestMidiNote;
-    midiRootNote->onNoteChanged = [this] (int note)
-    { applyMidiRootNote (note); };
-
     switchFadeGain.setGainDecibels (0.0f);
     switchFadeGain.setRampDurationSeconds (switchFadeSeconds);
 }
@@ -246,8 +239,6 @@ void OrluneAudioProcessor::installValueCallbacks()
     outputGainParam.onValueChanged = [this, &enhancer] (float value)
     { enhancer.outputGainTarget = ValueMappings::gainFromDecibels (value, outputGainParam.range.start); };
 
-    helpParam.onValueChanged = [] (float) {};
-
     focusParam.onValueChanged = [this] (float value)
     {
         if (parameterManager.getValue (keyParam.id) < 0.5f)
@@ -295,8 +286,6 @@ void OrluneAudioProcessor::installValueCallbacks()
 
     rangeParam.onValueChanged = [&enhancer] (float value)
     { enhancer.rangeSmoother.setTarget (value); };
-
-    graphRangeParam.onValueChanged = [] (float) {};
 }
 
 void OrluneAudioProcessor::applyRoot (float frequency)
@@ -430,10 +419,8 @@ void OrluneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     parameterManager.update();
 
-    midiRootNote->takeNoteOnsFrom (midiMessages);
-
-    if (midiRootNote->onNoteChanged)
-        midiRootNote->onNoteChanged (midiRootNote->note);
+    midiRootNote.takeNoteOnsFrom (midiMessages);
+    applyMidiRootNote();
 
     // A host may send a longer block than it prepared for: slices of the prepared size keep the
     // oversampler and the effect inside the buffers they were given.
@@ -475,13 +462,13 @@ bool OrluneAudioProcessor::switchFadeHasFinished() const noexcept
     return std::abs (switchFadeGain.getGainLinear()) <= std::numeric_limits<float>::min() && ! switchFadeGain.isSmoothing();
 }
 
-void OrluneAudioProcessor::applyMidiRootNote (int note)
+void OrluneAudioProcessor::applyMidiRootNote()
 {
     if ((int)parameterManager.getValue (keyParam.id) != midiKeyIndex)
         return;
 
     // Tell the host only of real changes, not once per block.
-    const auto index = (float)(note - lowestMidiNote);
+    const auto index = (float)(midiRootNote.note - ValueMappings::lowestRootNote);
 
     if (juce::approximatelyEqual (parameterManager.getValue (focusNotesParam.id), index))
         return;

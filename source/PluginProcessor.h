@@ -90,9 +90,7 @@ public:
     std::unique_ptr<orlune::PresetManager> presetManager;
 
 private:
-    std::unique_ptr<MidiRootNote> midiRootNote;
-    int lowestMidiNote = 21;
-    int highestMidiNote = 63;
+    MidiRootNote midiRootNote;
     juce::dsp::ProcessSpec processSpec{44100.0, 512, 0};
 
 public:
@@ -112,7 +110,7 @@ private:
 
     void applyRoot (float frequency);
     void updateEffectPower();
-    void applyMidiRootNote (int note);
+    void applyMidiRootNote();
 
     bool isPrepared() const noexcept;
     void processSlice (juce::AudioBuffer<float>& buffer, int numChannels, int startSample, int numSamples);

@@ -126,8 +126,6 @@ void MixableEffectBase::process (juce::AudioBuffer<float>& block)
 
 void MixableEffectBase::processSection (juce::AudioBuffer<float>& block)
 {
-    preProcessBuffer (block);
-
     if (isSilent())
     {
         if (pendingChange != nullptr)
@@ -163,8 +161,6 @@ void MixableEffectBase::processSection (juce::AudioBuffer<float>& block)
         juce::FloatVectorOperations::multiply (dry, dryMixGains.data(), numSamples);
         juce::FloatVectorOperations::add (wet, dry, numSamples);
     }
-
-    postProcessBuffer (block);
 }
 
 void MixableEffectBase::computeMixGains (int numSamples)

@@ -87,9 +87,6 @@ protected:
     /** Processes the dry copy (or the whole block while silent). */
     virtual void processBufferDry (juce::AudioBuffer<float>&) {}
 
-    virtual void preProcessBuffer (juce::AudioBuffer<float>&) {}
-    virtual void postProcessBuffer (juce::AudioBuffer<float>&) {}
-
     /** For initialize(): stores the rate, prepares the wet ramps and sizes the dry copy and
         the gain tables for spec's block size and channels, so that process() needs no
         allocation afterwards. */

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parameters/ValueMappings.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 /** The root note that MIDI note-ons choose: the last note-on with non-zero velocity, on any
@@ -8,10 +10,9 @@
 */
 struct MidiRootNote final
 {
-    int lowestNote = 21;
-    int highestNote = 63;
-    int note = 21;
-    std::function<void (int)> onNoteChanged;
+    int lowestNote = ValueMappings::lowestRootNote;
+    int highestNote = ValueMappings::highestRootNote;
+    int note = ValueMappings::lowestRootNote;
 
     /** Records the last note-on in range from the block; every other message is ignored.
         Reads the raw bytes, so it neither allocates nor locks.

@@ -5,13 +5,13 @@
 void AsymmetricSmoother::setAttack (double ms) noexcept
 {
     attackMs = ms;
-    attackCoefficient = Smoother::coefficientFor (attackMs, logRemainder, sampleRate);
+    attackCoefficient = Smoother::coefficientFor (attackMs, Smoother::ninetyNinePercent, sampleRate);
 }
 
 void AsymmetricSmoother::setRelease (double ms) noexcept
 {
     releaseMs = ms;
-    releaseCoefficient = Smoother::coefficientFor (releaseMs, logRemainder, sampleRate);
+    releaseCoefficient = Smoother::coefficientFor (releaseMs, Smoother::ninetyNinePercent, sampleRate);
 }
 
 void AsymmetricSmoother::setSampleRate (double newSampleRate) noexcept

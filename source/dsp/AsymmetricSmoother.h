@@ -27,8 +27,6 @@ public:
     void setSampleRate (double newSampleRate) noexcept;
 
     double getValue() const noexcept { return value; }
-    double getAttackCoefficient() const noexcept { return attackCoefficient; }
-    double getReleaseCoefficient() const noexcept { return releaseCoefficient; }
 
     /** One sample step; returns the new value. */
     double process (double x) noexcept
@@ -46,8 +44,6 @@ public:
     }
 
 private:
-    static constexpr double logRemainder = -4.605;
-
     double sampleRate = 44100.0;
     double attackMs = 0.0;
     double releaseMs = 0.0;

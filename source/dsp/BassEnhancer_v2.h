@@ -48,9 +48,6 @@ public:
         sees a silent right input and the right result is dropped. */
     void process (float* left, float* right, int numSamples) noexcept;
 
-    /** Sets the upper edge of the harmonics band from focusHz and rangeAmount. */
-    void setHarmonicsFilter() noexcept;
-
     /** Sets the slope of every crossover at once, keeping their history: 0 is 12 dB/octave,
         1 is 24, 2 is 48. Indices outside 0 to 3 are ignored. */
     void setEnhancerSlope (int index) noexcept;
@@ -118,6 +115,9 @@ private:
     std::function<void (float)> reportTo (void (BassEnhancer_v2::*changed) (float) noexcept);
     void focusChanged (float hz) noexcept;
     void rangeChanged (float range) noexcept;
+
+    /** Sets the upper edge of the harmonics band from focusHz and rangeAmount. */
+    void setHarmonicsFilter() noexcept;
 
     Smoother boostSmoother{ 20.0, Smoother::ninetyNinePercent, 1.0 };
     Smoother monoSmoother{ 20.0, Smoother::ninetyNinePercent, 1.0 };

@@ -31,8 +31,6 @@ public:
     void setSampleRate (double newSampleRate) noexcept;
 
     double getValue() const noexcept { return value; }
-    double getCoefficient() const noexcept { return coefficient; }
-    double getSampleRate() const noexcept { return sampleRate; }
 
     //==============================================================================
     /** One sample step toward target; returns the new value. Costs one comparison once the

@@ -1,5 +1,7 @@
 #include "ParameterTexts.h"
 
+#include "ValueMappings.h"
+
 namespace ParameterTexts
 {
 juce::String gainText (float decibels, float rangeStart, const juce::String& label)
@@ -47,12 +49,11 @@ juce::StringArray rootNoteNames()
     static constexpr const char* naturals[] = {"A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#"};
     static constexpr const char* flats[] = {"", "Bb", "", "", "Db", "", "Eb", "", "", "Gb", "", "Ab"};
 
-    constexpr int lowestNote = 21, highestNote = 63;
     juce::StringArray names;
 
-    for (int note = lowestNote; note <= highestNote; ++note)
+    for (int note = ValueMappings::lowestRootNote; note <= ValueMappings::highestRootNote; ++note)
     {
-        const auto pitchClass = (note - lowestNote) % 12;
+        const auto pitchClass = (note - ValueMappings::lowestRootNote) % 12;
         const auto octave = juce::String (note / 12 - 1);
         auto name = juce::String (naturals[pitchClass]) + octave;
 

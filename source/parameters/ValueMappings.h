@@ -5,8 +5,9 @@
 */
 namespace ValueMappings
 {
-/** MIDI note of root-note index 0 ("A0"). */
+/** MIDI notes of the first ("A0") and last ("D#4/Eb4") root-note index. */
 constexpr int lowestRootNote = 21;
+constexpr int highestRootNote = 63;
 
 /** Linear gain of a gain parameter in dB. The bottom of the range (shown "-Inf") and anything
     at or below -100 dB are silence.
