@@ -241,7 +241,8 @@ bool PresetManager::savePreset (const juce::File& file)
         return false;
     }
 
-    if (file.isDirectory() || ! file.getParentDirectory().isDirectory())
+    // Refused before the current preset changes.
+    if (! SafeFileWriter::canWriteTo (file))
         return false;
 
     const auto category = getCatFromLocation (file);
