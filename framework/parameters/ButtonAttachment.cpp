@@ -8,7 +8,6 @@ ButtonAttachment::ButtonAttachment (ParameterManager& managerIn, const juce::Str
       button (buttonIn),
       attachment (managerIn, id, [this] (float value) { setButtonState (value); })
 {
-    ignoreCallbacks = false;
     attachment.parameterChanged (attachment.paramId, attachment.lastValue.load());
     button.addListener (this);
 }

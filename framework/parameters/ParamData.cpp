@@ -24,25 +24,19 @@ struct ParameterManager::ParamData::TextOrigin
         return owner != nullptr ? owner->label : label;
     }
 
-    /** The choice at `index` into `result`; false when the index is outside the choices. */
-    bool getChoice (int index, juce::String& result) const
+    /** The choice at `index`, or the index as a number at or beyond the choices (index >= 0). */
+    juce::String getChoiceText (int index) const
     {
         const juce::SpinLock::ScopedLockType sl (lock);
-        const auto& list = owner != nullptr ? owner->choices : choices;
-
-        if (! juce::isPositiveAndBelow (index, list.size()))
-            return false;
-
-        result = list[index];
-        return true;
+        const auto& list = getChoices();
+        return index < list.size() ? list[index] : juce::String (index);
     }
 
     /** The index of the first choice equal to `text` ignoring case, or -1. */
     int indexOfChoice (const juce::String& text) const
     {
         const juce::SpinLock::ScopedLockType sl (lock);
-        const auto& list = owner != nullptr ? owner->choices : choices;
-        return list.indexOf (text, true);
+        return getChoices().indexOf (text, true);
     }
 
     void rebind (const ParamDataFields* newOwner)
@@ -59,6 +53,9 @@ struct ParameterManager::ParamData::TextOrigin
         owner = nullptr;
     }
 
+    /** Call with the lock held. */
+    const juce::StringArray& getChoices() const noexcept { return owner != nullptr ? owner->choices : choices; }
+
     mutable juce::SpinLock lock;
     const ParamDataFields* owner;
     juce::String label;
@@ -67,8 +64,6 @@ struct ParameterManager::ParamData::TextOrigin
 
 namespace
 {
-    using Origin = ParameterManager::ParamData::TextOrigin;
-
     /** The C library's reading of a leading decimal integer (white space, sign, digits), clamped
         to the int range instead of overflowing.
     */
@@ -106,14 +101,7 @@ ParameterManager::ParamData::ParamData()
         return text.equalsIgnoreCase ("On") || text.equalsIgnoreCase ("Y");
     };
 
-    stringFromInt = [o] (int value, int)
-    {
-        if (value < 0)
-            return juce::String();
-
-        juce::String choice;
-        return o->getChoice (value, choice) ? choice : juce::String (value);
-    };
+    stringFromInt = [o] (int value, int) { return value < 0 ? juce::String() : o->getChoiceText (value); };
 
     intFromString = [o] (const juce::String& text)
     {

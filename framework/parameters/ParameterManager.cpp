@@ -1,4 +1,5 @@
 #include "ParameterManager.h"
+#include "ScopedFlag.h"
 #include "StateBlockReader.h"
 
 #include <cmath>
@@ -60,10 +61,9 @@ ParameterManager::~ParameterManager()
 //==============================================================================
 void ParameterManager::addParam (ParamData data)
 {
-    // 1. The host sees no unit: it reaches it only inside the texts of the text functions.
+    // The host sees no unit: it reaches it only inside the texts of the text functions.
     data.label = {};
 
-    // 2. + 3. The parameter of the record's kind.
     const juce::ParameterID parameterId (data.id, data.versionHint);
     std::unique_ptr<juce::RangedAudioParameter> parameter;
 
@@ -95,23 +95,21 @@ void ParameterManager::addParam (ParamData data)
             break;
     }
 
-    // 4. Host or hidden.
     if (data.isHostParam)
         layout.add (std::move (parameter));
     else
         hiddenValues.try_emplace (data.id, data.defaultValue);
 
-    // 5. + 6. Store the record; a repeated id keeps the first registration.
+    // A repeated id keeps the first registration.
     data.lastValue = data.defaultValue;
     const auto [entry, inserted] = params.try_emplace (data.id, data);
 
-    // 7. The id's listener list.
     listeners.try_emplace (data.id);
 
-    // 8. Queue the id so that the first update() runs its value callback.
     if (inserted)
         declarationOrder.push_back (&*entry);
 
+    // Queued so that the first update() runs the value callback.
     if (changedIds.addToFIFO (&entry->first, 1) == 0)
         resyncCallbacks = true;
 }
@@ -410,20 +408,15 @@ void ParameterManager::loadPresetState (const void* data, int size)
     if (apvts == nullptr || size <= 0)
         return;
 
-    const auto wasLoading = loadingState.exchange (true);
-
     // What the user sees now: the values that the non-preset parameters keep.
     std::vector<std::pair<juce::String, float>> kept;
 
-    try
     {
+        const ScopedFlag whileLoading (loadingState);
         const auto tree = StateBlockReader::read (data, (size_t) size);
 
         if (! tree.isValid())
-        {
-            loadingState = wasLoading;
             return; // refused: the state stays as it was
-        }
 
         for (const auto& entry : params)
             if (! entry.second.isPresetParam)
@@ -431,13 +424,6 @@ void ParameterManager::loadPresetState (const void* data, int size)
 
         apvts->replaceState (tree);
     }
-    catch (...)
-    {
-        loadingState = wasLoading;
-        throw;
-    }
-
-    loadingState = wasLoading;
 
     for (const auto& [id, value] : kept)
         setValue (id, value, true);

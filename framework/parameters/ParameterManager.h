@@ -56,8 +56,8 @@ public:
     };
 
     //==============================================================================
-    /** The fields of a parameter record, in their documented order. ParamData adds the
-        behaviour of its default text functions; use ParamData, never this base on its own.
+    /** The fields of a parameter record. ParamData adds the behaviour of its default text
+        functions; use ParamData, never this base on its own.
     */
     struct ParamDataFields
     {
@@ -270,8 +270,9 @@ public:
     static const juce::Identifier hiddenParamType, hiddenParamNameId, hiddenParamValueId;
 
     //==============================================================================
-    // Members in their documented order. The maps' structure is fixed after createState
-    // and may be read from any thread; only the values inside them change.
+    // Public because the processor, the attachments and the controls read them directly. The
+    // maps' structure is fixed after createState and may be read from any thread; only the
+    // values inside them change.
 
     std::atomic<bool> loadingState { false };
     juce::AudioProcessorValueTreeState::ParameterLayout layout;

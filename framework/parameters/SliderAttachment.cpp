@@ -27,8 +27,6 @@ SliderAttachment::SliderAttachment (ParameterManager& managerIn, const juce::Str
       slider (sliderIn),
       attachment (managerIn, id, [this] (float value) { setSliderValue (value); })
 {
-    ignoreCallbacks = false;
-
     const auto& record = manager.params.at (attachment.paramId);
 
     // Text conversions, read from the manager's stored record at the time of each call.

@@ -1,5 +1,6 @@
 #include "presets/PresetManager.h"
 
+#include "parameters/ScopedFlag.h"
 #include "presets/MappedPresetFile.h"
 #include "presets/SafeFileWriter.h"
 
@@ -7,25 +8,6 @@ namespace orlune
 {
 namespace
 {
-    /** Sets an atomic flag for a scope and then gives it back its previous value, also on exceptions. */
-    class ScopedFlag final
-    {
-    public:
-        explicit ScopedFlag (std::atomic<bool>& flagToSet)
-            : flag (flagToSet)
-            , previous (flagToSet.exchange (true))
-        {
-        }
-
-        ~ScopedFlag() { flag = previous; }
-
-    private:
-        std::atomic<bool>& flag;
-        const bool previous;
-
-        JUCE_DECLARE_NON_COPYABLE (ScopedFlag)
-    };
-
     PresetFileChooser::Request makeSaveRequest (const PresetFolder& folder)
     {
         return { "Choose output file location...",
@@ -259,7 +241,8 @@ bool PresetManager::savePreset (const juce::File& file)
         return false;
     }
 
-    if (file.isDirectory() || ! file.getParentDirectory().isDirectory())
+    // Refused before the current preset changes.
+    if (! SafeFileWriter::canWriteTo (file))
         return false;
 
     const auto category = getCatFromLocation (file);

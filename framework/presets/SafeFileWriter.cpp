@@ -2,9 +2,14 @@
 
 namespace orlune
 {
+bool SafeFileWriter::canWriteTo (const juce::File& target)
+{
+    return ! target.isDirectory() && target.getParentDirectory().isDirectory();
+}
+
 bool SafeFileWriter::write (const juce::File& target, const juce::MemoryBlock& content)
 {
-    if (target.isDirectory() || ! target.getParentDirectory().isDirectory())
+    if (! canWriteTo (target))
         return false;
 
     const auto temporary = target.getParentDirectory()

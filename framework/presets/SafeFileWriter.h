@@ -19,6 +19,9 @@ public:
     */
     static bool write (const juce::File& target, const juce::MemoryBlock& content);
 
+    /** False when write() would refuse `target` at once: it is a folder, or its folder is missing. */
+    static bool canWriteTo (const juce::File& target);
+
     /** The buffer of the output stream. */
     static constexpr size_t bufferSize = 16384;
 

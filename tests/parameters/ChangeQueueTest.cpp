@@ -3,6 +3,7 @@
 
 #include "ParameterTestRig.h"
 #include "support/AllocationCounter.h"
+#include "support/LockCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -271,12 +272,21 @@ TEST (ChangeQueue, UpdateAllocatesNothing)
     for (int i = 0; i < 2100; ++i)
         r.m.setValue (rumblixIds()[i % 17], (float) (i % 2), true);
 
+    std::size_t locks = 0;
+
     runOnOtherThread ([&]
     {
         AllocationCounter::Scope scope;
+        LockCounter::Scope lockScope;
         r.m.update();
         allocations = scope.count();
+        locks = lockScope.count();
     });
 
     EXPECT_EQ (allocations, 0u);
+
+    if (LockCounter::isAvailable())
+    {
+        EXPECT_EQ (locks, 0u) << "update() takes no lock, not even the producers' one";
+    }
 }

@@ -10,7 +10,7 @@
 using namespace orlune;
 using namespace orlune::test;
 
-TEST (ParamData, DefaultRecordHoldsTheSpecifiedDefaults)
+TEST (ParamData, DefaultRecordIsAHostFloatFromZeroToOne)
 {
     const PM::ParamData p;
     EXPECT_EQ (p.type, ParamType::Float);
@@ -33,7 +33,7 @@ TEST (ParamData, DefaultRecordHoldsTheSpecifiedDefaults)
                  && p.stringFromInt && p.intFromString);
 }
 
-TEST (ParamData, DefaultTextFunctionsFollowTheTable)
+TEST (ParamData, DefaultTextFunctionsFormatAndReadValues)
 {
     PM::ParamData p;
     p.label = "dB";

@@ -1,5 +1,7 @@
 #include "ParameterTestRig.h"
 
+#include "parameters/ParameterTexts.h"
+
 namespace orlune::test
 {
 
@@ -16,27 +18,6 @@ namespace
         p.isPresetParam = preset;
         p.isHostParam = host;
         return p;
-    }
-
-    juce::StringArray noteNames()
-    {
-        static const char* classes[] = { "A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab" };
-        juce::StringArray names;
-
-        for (int i = 0; i < 43; ++i)
-        {
-            const auto note = 21 + i;
-            const auto octave = juce::String (note / 12 - 1);
-            const juce::String pc = classes[i % 12];
-
-            if (pc.contains ("/"))
-                names.add (pc.upToFirstOccurrenceOf ("/", false, false) + octave + "/"
-                           + pc.fromFirstOccurrenceOf ("/", false, false) + octave);
-            else
-                names.add (pc + octave);
-        }
-
-        return names;
     }
 } // namespace
 
@@ -81,7 +62,7 @@ std::vector<PM::ParamData> makeRumblixRecords (CallbackLog& log)
         else if (p.id == "range")
             p.range = percent, p.label = "oct";
         else if (p.id == "focusNotes")
-            p.choices = noteNames();
+            p.choices = ParameterTexts::rootNoteNames();
         else if (p.id == "key")
             p.choices = { "Freq", "Note", "Midi" };
         else if (p.id == "slope")

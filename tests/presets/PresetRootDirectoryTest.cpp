@@ -7,7 +7,7 @@
 TEST (PresetRootDirectory, LivesInTheUsersConfigFolder)
 {
     // A throwaway home keeps the user's real folder untouched.
-    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("RumblixHome", {}, false);
+    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("RumblixHome-" + juce::Uuid().toString());
     home.createDirectory();
     const juce::String previousHome (std::getenv ("HOME"));
     ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);

@@ -54,8 +54,10 @@ public:
     }
 
 private:
+    // A unique name: a free name picked by one test process may be picked by another running
+    // beside it before either creates the folder.
     juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("RumblixPresetTest", {}, false);
+                          .getChildFile ("RumblixPresetTest-" + juce::Uuid().toString());
 
     JUCE_DECLARE_NON_COPYABLE (PresetTestFolder)
 };
