@@ -300,7 +300,7 @@ void OrluneAudioProcessor::updateEffectPower()
 
 void OrluneAudioProcessor::loadDefaultPreset()
 {
-    const auto file = getPresetRootDirectory().getChildFile ("Factory/Default Preset.olp");
+    const auto file = getPresetRootDirectory().getChildFile ("Factory/Default Preset" + juce::String (Config::PRESET_EXTENSION));
 
     if (file.existsAsFile())
         presetManager->loadPreset (orlune::PresetManager::Preset (file, presetManager->getCatFromLocation (file)));

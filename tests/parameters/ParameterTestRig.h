@@ -5,6 +5,7 @@
 // allocate on the audio thread.
 
 #include "parameters/ParameterManager.h"
+#include "support/JucePrinters.h"
 #include "support/StubAudioProcessor.h"
 
 #include <array>
@@ -12,12 +13,6 @@
 #include <mutex>
 #include <vector>
 
-namespace juce
-{
-    // Readable failure messages for GoogleTest.
-    inline void PrintTo (const String& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-    inline void PrintTo (const StringArray& a, std::ostream* os) { *os << "[" << a.joinIntoString (", ").toStdString() << "]"; }
-} // namespace juce
 
 namespace orlune::test
 {

@@ -1,21 +1,10 @@
 #pragma once
 
 #include "PluginProcessor.h"
+#include "support/JucePrinters.h"
 #include "support/ScopedPresetRoot.h"
 
 #include <gtest/gtest.h>
-
-namespace juce
-{
-inline void PrintTo (const String& text, std::ostream* stream)
-{
-    *stream << '"' << text << '"';
-}
-inline void PrintTo (const StringArray& texts, std::ostream* stream)
-{
-    *stream << "{ \"" << texts.joinIntoString ("\", \"") << "\" }";
-}
-} // namespace juce
 
 /** A processor on a temporary preset root, driven the way a host drives it, on this thread. */
 class ProcessorTestRig

@@ -9,7 +9,7 @@ class ScopedPresetRoot final
 {
 public:
     ScopedPresetRoot()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("RumblixPresets", {}, false))
+        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("RumblixPresets-" + juce::Uuid().toString()))
         , rootOverride ((folder.createDirectory(), folder))
     {
     }
