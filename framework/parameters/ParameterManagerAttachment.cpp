@@ -24,16 +24,7 @@ ParameterManagerAttachment::~ParameterManagerAttachment()
 void ParameterManagerAttachment::parameterChanged (const juce::String&, float value)
 {
     lastValue = value;
-
-    if (juce::MessageManager::existsAndIsCurrentThread())
-    {
-        cancelPendingUpdate();
-        handleAsyncUpdate();
-    }
-    else
-    {
-        triggerAsyncUpdate();
-    }
+    updateFromAnyThread();
 }
 
 void ParameterManagerAttachment::handleAsyncUpdate()

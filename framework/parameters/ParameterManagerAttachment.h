@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LockFreeAsyncUpdater.h"
 #include "ParameterManager.h"
 
 #include <atomic>
@@ -10,7 +11,8 @@
     Follows one parameter of an orlune::ParameterManager and hands its latest raw value to a
     setter on the message thread: at once when the change arrives on the message
     thread, otherwise through one asynchronous update that carries the newest value (several
-    changes before the message thread runs give one setter call, with the last value).
+    changes before the message thread runs give one setter call, with the last value). The
+    update is lock-free, so a change made on the audio thread costs it one atomic store.
 
     Registers in the id's listener list in its constructor (throws std::out_of_range for an id the
     manager never added; nothing stays registered then) and leaves it in its destructor, after
@@ -22,7 +24,7 @@
     names the same class. The manager must outlive it. Create and destroy it on the message thread.
 */
 class ParameterManagerAttachment final : public orlune::ParameterManager::Listener,
-                                         private juce::AsyncUpdater
+                                         private orlune::LockFreeAsyncUpdater
 {
 public:
     ParameterManagerAttachment (orlune::ParameterManager& manager,

@@ -1,0 +1,68 @@
+// The lock-free update: triggers from other threads reach the message thread, many as one, and
+// the message thread itself updates at once.
+
+#include <parameters/LockFreeAsyncUpdater.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+struct CountingUpdater final : orlune::LockFreeAsyncUpdater
+{
+    void handleAsyncUpdate() override
+    {
+        EXPECT_TRUE (juce::MessageManager::existsAndIsCurrentThread());
+        ++updates;
+    }
+
+    std::atomic<int> updates{ 0 };
+};
+
+bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+
+    while (! done() && juce::Time::getMillisecondCounter() < end)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+
+    return done();
+}
+} // namespace
+
+TEST (LockFreeAsyncUpdaterThreads, TriggersFromAnotherThreadArriveAsOneUpdateOnTheMessageThread)
+{
+    CountingUpdater updater;
+
+    std::thread other ([&]
+                       {
+                           for (int i = 0; i < 1000; ++i)
+                               updater.updateFromAnyThread(); });
+    other.join();
+
+    EXPECT_EQ (updater.updates.load(), 0) << "nothing runs off the message thread";
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return updater.updates.load() > 0; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_EQ (updater.updates.load(), 1);
+}
+
+TEST (LockFreeAsyncUpdaterThreads, MessageThreadUpdatesAtOnceAndCancelledTriggersNeverArrive)
+{
+    CountingUpdater updater;
+
+    updater.triggerAsyncUpdate();
+    updater.updateFromAnyThread();
+    EXPECT_EQ (updater.updates.load(), 1);
+    EXPECT_FALSE (updater.isUpdatePending()) << "the direct update supersedes the pending one";
+
+    updater.triggerAsyncUpdate();
+    updater.cancelPendingUpdate();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+    EXPECT_EQ (updater.updates.load(), 1);
+
+    updater.triggerAsyncUpdate();
+    updater.handleUpdateNowIfNeeded();
+    EXPECT_EQ (updater.updates.load(), 2);
+}
