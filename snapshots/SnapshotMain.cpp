@@ -3,6 +3,7 @@
 // Runs without a display. Exits with 1 when a picture cannot be drawn or written.
 
 #include "LookSnapshots.h"
+#include "PresetSnapshots.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -34,7 +35,11 @@ int main (int argc, char** argv)
 
     int failures = 0;
 
-    for (const auto& snapshot : makeLookSnapshots())
+    auto snapshots = makeLookSnapshots();
+    for (auto& snapshot : makePresetSnapshots())
+        snapshots.push_back (std::move (snapshot));
+
+    for (const auto& snapshot : snapshots)
     {
         const auto file = folder.getChildFile (snapshot.fileName);
         const auto image = snapshot.render();
