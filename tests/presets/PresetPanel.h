@@ -38,6 +38,7 @@ public:
     {
         setLookAndFeel (&palette);
         setBounds (0, 0, 600, 600);
+        setVisible (true);
 
         addAndMakeVisible (presetCombo);
         addChildComponent (windowCloser);
