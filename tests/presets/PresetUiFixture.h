@@ -30,13 +30,38 @@ protected:
         pump();
     }
 
-    /** Clicks `component` at a point in the browser's coordinates. */
-    static void clickAt (juce::Component& component, juce::Component& browser, juce::Point<int> pointInBrowser)
+    PresetWindow& browser() { return panel->presetWindow; }
+
+    /** Opens the browser the user's way, with a click on the bar. */
+    void openBrowser() { MouseDriver (panel->presetCombo).click ({ 100, 16 }); }
+
+    /** Clicks the browser at a point in its own coordinates as JUCE delivers it: to the deepest
+        component there first, then to the browser, which listens to everything in its lists.
+        A target that the press deletes gets no release.
+    */
+    void clickBrowserAt (juce::Point<int> point)
     {
-        MouseDriver (component).click (component.getLocalPoint (&browser, pointInBrowser).toFloat());
+        auto& window = browser();
+        juce::Component::SafePointer<juce::Component> target (window.getComponentAt (point));
+        ASSERT_NE (target, nullptr) << "the browser must be open";
+
+        const auto local = target->getLocalPoint (&window, point).toFloat();
+        MouseDriver targetMouse (*target);
+        targetMouse.press (local);
+
+        if (target != &window)
+            MouseDriver (window).click (point.toFloat());
+
+        if (target != nullptr)
+            targetMouse.release (local);
     }
 
-    PresetWindow& browser() { return panel->presetWindow; }
+    /** The centre of a row of one of the browser's lists, in the browser's coordinates. */
+    juce::Point<int> rowCentre (juce::ListBox& list, int row)
+    {
+        const auto area = list.getRowPosition (row, true);
+        return browser().getLocalPoint (&list, area.getCentre());
+    }
 
     /** The names of the shown category's presets. */
     Texts shownPresets()
