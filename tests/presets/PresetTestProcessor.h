@@ -55,7 +55,6 @@ public:
         parameterManager.apvts->replaceState (juce::ValueTree::readFromData (data, (size_t) sizeInBytes));
     }
 
-
     ParameterManager parameterManager;
 
 private:

@@ -145,13 +145,7 @@ TEST_F (PresetBrowser, TheListsFollowTheCurrentPresetAndTheChosenCategory)
 
 TEST_F (PresetBrowser, ARescanThatRemovesTheCurrentPresetLeavesNoPresetSelected)
 {
-    load ("Keys/Pad.olp");
-    juce::MemoryBlock hostState;
-    processor.getStateInformation (hostState);
-
-    fileAt ("Keys/Pad.olp").deleteFile();
-    processor.setStateInformation (hostState.getData(), (int) hostState.getSize());
-    pump();
+    restoreAfterDeleting ("Keys/Pad.olp");
 
     EXPECT_EQ (selection(), "Factory/-");
     EXPECT_EQ (toStd (browser().getCategoryModel().getShownCategories()), Texts ({ "Factory", "User" }));
