@@ -55,6 +55,7 @@ public:
         parameterManager.apvts->replaceState (juce::ValueTree::readFromData (data, (size_t) sizeInBytes));
     }
 
+
     ParameterManager parameterManager;
 
 private:
