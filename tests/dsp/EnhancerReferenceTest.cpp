@@ -130,27 +130,6 @@ void PrintTo (const ReferenceCase& c, std::ostream* os)
     *os << c.name;
 }
 
-/** What the parameter callbacks write: plain targets every time, the two glides only when their
-    target moved (a repeated target restarts a glide's report count). */
-template <typename Engine>
-void apply (Engine& engine, const Settings& was, const Settings& now, bool first)
-{
-    engine.boost = now.boost;
-    engine.monoAmount = now.mono;
-    engine.preDelayMsTarget = now.preDelayMs;
-    engine.inputGainTarget = now.inputGain;
-    engine.outputGainTarget = now.outputGain;
-    engine.soloOn = now.solo ? 1.0 : 0.0;
-    engine.setHarmonicsAmount (now.harmonicsAmount);
-    engine.setEnhancerSlope (now.slope);
-
-    if (first || now.focusHz != was.focusHz)
-        engine.setFocus (now.focusHz);
-
-    if (first || now.range != was.range)
-        engine.rangeSmoother.setTarget (now.range);
-}
-
 /** Two low tones, different per channel, with a little noise. */
 std::vector<std::pair<float, float>> testInput (int numFrames, double rate)
 {
@@ -186,9 +165,9 @@ TEST_P (EngineAgainstReference, GivesTheReferenceResultBitForBit)
     reference.prepare (c.rate);
 
     auto settings = c.start;
-    apply (blocks, settings, settings, true);
-    apply (frames, settings, settings, true);
-    apply (reference, settings, settings, true);
+    EnhancerTestRig::apply (blocks, settings);
+    EnhancerTestRig::apply (frames, settings);
+    EnhancerTestRig::apply (reference, settings);
 
     const auto input = testInput (framesPerCase, c.rate);
     std::vector<float> left ((size_t) c.blockSize), right ((size_t) c.blockSize), clean ((size_t) c.blockSize), harmonics ((size_t) c.blockSize);
@@ -205,9 +184,9 @@ TEST_P (EngineAgainstReference, GivesTheReferenceResultBitForBit)
 
         if (changed)
         {
-            apply (blocks, before, settings, false);
-            apply (frames, before, settings, false);
-            apply (reference, before, settings, false);
+            EnhancerTestRig::apply (blocks, settings, &before);
+            EnhancerTestRig::apply (frames, settings, &before);
+            EnhancerTestRig::apply (reference, settings, &before);
         }
 
         const auto n = juce::jmin (c.blockSize, framesPerCase - start);

@@ -39,6 +39,13 @@ bool allFinite (const juce::AudioBuffer<float>& buffer)
     return true;
 }
 
+void expectIdentical (const juce::AudioBuffer<float>& actual, const juce::AudioBuffer<float>& expected)
+{
+    for (int channel = 0; channel < actual.getNumChannels(); ++channel)
+        for (int i = 0; i < actual.getNumSamples(); ++i)
+            ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+}
+
 constexpr int fadeSamples = (int)(0.04 * ProcessorTestRig::sampleRate);
 } // namespace
 
@@ -135,10 +142,7 @@ TEST_F (ProcessorTest, LongerBlockThanPreparedIsProcessedInPreparedSlices)
     processInBlocks (actual, 64 * 16);
 
     ASSERT_TRUE (allFinite (actual));
-
-    for (int channel = 0; channel < 2; ++channel)
-        for (int i = 0; i < actual.getNumSamples(); ++i)
-            ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+    expectIdentical (actual, expected);
 }
 
 TEST_F (ProcessorTest, BlocksBeforePreparationOrAfterABadOnePassUntouched)
@@ -242,10 +246,7 @@ TEST_F (ProcessorTest, NonFiniteInputCountsAsSilenceAndLeavesNothingBehind)
         spoiled.processInBlocks (actual, blockSize);
 
         ASSERT_TRUE (allFinite (actual));
-
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < actual.getNumSamples(); ++i)
-                ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+        expectIdentical (actual, expected);
     }
 }
 
