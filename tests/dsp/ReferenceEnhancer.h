@@ -416,9 +416,14 @@ struct Glide
 };
 
 //==============================================================================
-/** The whole chain, with the engine's targets as public members. */
+/** The whole chain, with the engine's targets as public members. Its glides report to this
+    object, so it stays where it was built. */
 struct Enhancer
 {
+    Enhancer() = default;
+    Enhancer (const Enhancer&) = delete;
+    Enhancer& operator= (const Enhancer&) = delete;
+
     double boost = 1.0, monoAmount = 1.0, soloOn = 0.0, harmonicsAmount = 0.0, rangeAmount = 1.0, focusHz = 400.0;
     double inputGainTarget = 1.0, outputGainTarget = 1.0, preDelayMsTarget = 0.0;
 
