@@ -41,6 +41,7 @@ public:
         then pass untouched.
     */
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+
     /** What the effect is prepared for: the oversampled rate and block size, so that every host
         block runs through the effect in one pass, as one block of factor times its length.
     */
