@@ -1,4 +1,5 @@
-#include "dsp/Effect.h"
+#include "PluginProcessor.h"
+#include "audio/NonFiniteSamples.h"
 #include "parameters/ValueMappings.h"
 
 #include <benchmark/benchmark.h>
@@ -38,26 +39,30 @@ void applyDefaults (Effect& effect, int slope)
     effect.setEnhancerSlope (slope);
 }
 
-/** Real-time factor of Effect::process at 48 kHz stereo in blocks of 512, per slope, with
-    and without 2x oversampling (which doubles the rate and the block the effect sees). */
+/** Real-time factor of the processor's work around the effect at 48 kHz stereo in host blocks
+    of 512, per slope, with and without 2x oversampling: the input check on the host block, then
+    Effect::process prepared as the processor prepares it, so that at 2x each host block is one
+    pass of 1024 frames at 96 kHz. The oversampler's own filters are not included. */
 void effectProcess (benchmark::State& state)
 {
     const auto slope = (int) state.range (0);
-    const auto factor = state.range (1) != 0 ? 2 : 1;
-    const auto rate = hostRate * factor;
-    const auto blockSize = hostBlockSize * factor;
+    const auto factor = state.range (1) != 0 ? 2u : 1u;
+    const auto spec = OrluneAudioProcessor::getEffectSpec ({ hostRate, (juce::uint32) hostBlockSize, 2 }, factor);
+    const auto blockSize = (int) spec.maximumBlockSize;
 
     Effect effect;
-    effect.initialize ({ rate, (juce::uint32) blockSize, 2 });
+    effect.initialize (spec);
     applyDefaults (effect, slope);
 
     juce::AudioBuffer<float> signal (2, blockSize), block (2, blockSize);
-    fillTestSignal (signal, rate);
+    fillTestSignal (signal, spec.sampleRate);
+    juce::AudioBuffer<float> hostBlock (block.getArrayOfWritePointers(), 2, hostBlockSize);
     std::vector<float> display ((size_t) blockSize);
 
     const auto runBlock = [&]
     {
         block.makeCopyOf (signal, true);
+        NonFiniteSamples::replaceWithZero (hostBlock, 2);
         effect.process (block);
 
         // The displays' reader, so that the FIFOs never fill up and drop pushes cheaply.

@@ -1,5 +1,6 @@
 #include "PluginProcessor.h"
 
+#include "audio/NonFiniteSamples.h"
 #include "parameters/ParameterTexts.h"
 #include "parameters/ValueMappings.h"
 #include "presets/PresetFileNamer.h"
@@ -396,10 +397,14 @@ void OrluneAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     oversampler->initProcessing ((size_t)samplesPerBlock);
 
     // The effect sizes its wet ramps and buffers and takes the processing rate itself.
-    const auto processingRate = (double)oversampler->getOversamplingFactor() * sampleRate;
-    effect.initialize ({processingRate, maximumBlockSize, channels});
+    effect.initialize (getEffectSpec (processSpec, oversampler->getOversamplingFactor()));
 
     setLatencySamples (juce::roundToInt (oversampler->getLatencyInSamples()));
+}
+
+juce::dsp::ProcessSpec OrluneAudioProcessor::getEffectSpec (const juce::dsp::ProcessSpec& hostSpec, size_t oversamplingFactor) noexcept
+{
+    return {(double)oversamplingFactor * hostSpec.sampleRate, hostSpec.maximumBlockSize * (juce::uint32)oversamplingFactor, hostSpec.numChannels};
 }
 
 void OrluneAudioProcessor::releaseResources() {}
@@ -422,9 +427,11 @@ void OrluneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     midiRootNote.takeNoteOnsFrom (midiMessages);
     applyMidiRootNote();
 
+    const auto numChannels = juce::jmin (buffer.getNumChannels(), (int)processSpec.numChannels, maxChannels);
+    NonFiniteSamples::replaceWithZero (buffer, numChannels);
+
     // A host may send a longer block than it prepared for: slices of the prepared size keep the
     // oversampler and the effect inside the buffers they were given.
-    const auto numChannels = juce::jmin (buffer.getNumChannels(), (int)processSpec.numChannels, maxChannels);
     const auto sliceLength = (int)processSpec.maximumBlockSize;
 
     for (int start = 0; start < buffer.getNumSamples() && isPrepared(); start += sliceLength)

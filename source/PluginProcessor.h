@@ -41,6 +41,12 @@ public:
         then pass untouched.
     */
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+
+    /** What the effect is prepared for: the oversampled rate and block size, so that every host
+        block runs through the effect in one pass, as one block of factor times its length.
+    */
+    static juce::dsp::ProcessSpec getEffectSpec (const juce::dsp::ProcessSpec& hostSpec, size_t oversamplingFactor) noexcept;
+
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
     using juce::AudioProcessor::processBlock;

@@ -111,9 +111,9 @@ void MixableEffectBase::process (juce::AudioBuffer<float>& block)
         return;
     }
 
-    // A longer block than prepared for (an oversampled one, say) runs in sections that fit
-    // the prepared buffers. Every step is per sample, so the result is the same, except
-    // that the effect can fall silent (and make a deferred change) a section earlier.
+    // A longer block than prepared for runs in sections that fit the prepared buffers. Every
+    // step is per sample, so the result is the same, except that the effect can fall silent
+    // (and make a deferred change) a section earlier.
     for (int start = 0; start < numSamples; start += maxSectionLength)
     {
         juce::AudioBuffer<float> section (block.getArrayOfWritePointers(),

@@ -54,6 +54,18 @@ public:
     /** Zeroes the history of all sections of both channels. */
     void clearHistory() noexcept;
 
+    struct Coefficients
+    {
+        double a0, a1, a2, b1, b2;
+    };
+
+    /** The coefficients one section applies to one channel (0 left, 1 right). */
+    Coefficients getCoefficients (int stage, int channel) const noexcept
+    {
+        const auto& s = stages[(std::size_t) stage];
+        return { s.a0[channel], s.a1[channel], s.a2[channel], s.b1[channel], s.b2[channel] };
+    }
+
     /** The number of sections process() runs. */
     int getNumRunningStages() const noexcept { return numRunningStages; }
 

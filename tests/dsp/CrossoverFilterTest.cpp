@@ -1,3 +1,4 @@
+#include "ReferenceEnhancer.h"
 #include "SignalAnalysis.h"
 #include "dsp/DenormalFlush.h"
 #include "dsp/FilterLWRStaticStereo.h"
@@ -146,29 +147,34 @@ TEST (Crossover, SlopeOutsideTheStagesChangesNothingAndRunsNoFurther)
 
 TEST (Crossover, LoweredSlopeKeepsTheOtherStagesHistoryForLater)
 {
+    // The plain model keeps every stage's history through a change of slope; lowered, stages 1
+    // to 3 stand still, and raised again they resume where they stopped.
     auto filter = makeFilter (FilterLWRStaticStereo::highPass, 2, 300.0);
-    auto neverLowered = filter;
-    const auto frames = noiseFrames (200);
+    ReferenceEnhancer::Filter model;
+    model.sampleRate = rate;
+    model.type = ReferenceEnhancer::highPass;
+    model.frequency = 300.0;
+    model.slope = 2;
+    model.update();
 
-    for (int i = 0; i < 100; ++i)
+    // Lowered to one stage for 20 frames, then raised back to four.
+    const auto frames = noiseFrames (300);
+    const auto slopeAt = [] (size_t frame)
+    { return frame >= 100 && frame < 120 ? 0 : 2; };
+
+    for (size_t i = 0; i < frames.size(); ++i)
     {
-        filter.process (frames[(size_t) i]);
-        neverLowered.process (frames[(size_t) i]);
+        if (slopeAt (i) != filter.slope)
+        {
+            filter.slope = model.slope = slopeAt (i);
+            filter.update();
+            model.update();
+        }
+
+        const auto y = filter.process (frames[i]);
+        ASSERT_EQ (y[0], model.process (0, frames[i][0])) << "left, frame " << i;
+        ASSERT_EQ (y[1], model.process (1, frames[i][1])) << "right, frame " << i;
     }
-
-    // Lowered, stages 1 to 3 stand still; raised again they resume where they stopped.
-    filter.slope = 0;
-    filter.update();
-    filter.process (StereoSample{ 0.25, 0.25 });
-    filter.slope = 2;
-    filter.update();
-
-    auto stageZeroMoved = false;
-
-    for (int i = 100; i < 200; ++i)
-        stageZeroMoved |= ! identical (filter.process (frames[(size_t) i]), neverLowered.process (frames[(size_t) i]));
-
-    EXPECT_TRUE (stageZeroMoved) << "stage 0 ran while lowered, so the outputs part";
 }
 
 TEST (Crossover, InitAfterSignalMatchesAFreshSplitter)

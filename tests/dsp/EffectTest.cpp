@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <type_traits>
 
 namespace
@@ -332,19 +334,40 @@ TEST (EffectFrame, BlocksLongerThanPreparedGiveTheSameResult)
     }
 }
 
-TEST (EffectFrame, SampleRateIsSafeToReadFromOtherThreads)
+TEST (EffectFrameThreads, SampleRateIsSafeToReadFromOtherThreads)
 {
     static_assert (std::atomic<double>::is_always_lock_free);
     Effect effect;
     EXPECT_EQ (effect.sampleRate.load(), 48000.0) << "before the first prepare";
-    EXPECT_TRUE (effect.wetGainRamps.empty());
 
-    effect.initialize ({ 96000.0, 512, 2 });
-    EXPECT_EQ (effect.sampleRate.load(), 96000.0);
+    // The audio thread prepares again and again (an oversampling switch, a host rate change)
+    // while a display thread reads the rate; under ThreadSanitizer a plain double is a race.
+    const double rates[] = { 96000.0, 44100.0 };
+    std::atomic<bool> preparing{ true };
 
-    // A display reads it as a plain double, in arithmetic.
-    const auto secondsSinceLastFrame = 0.5f;
-    EXPECT_EQ (std::ceil (secondsSinceLastFrame * effect.sampleRate), 48000.0);
+    std::thread audioThread ([&]
+                             {
+        for (int i = 0; i < 100; ++i)
+            effect.initialize ({ rates[i % 2], 64, 2 });
+
+        preparing = false; });
+
+    auto reads = 0;
+
+    while (preparing || reads == 0)
+    {
+        const double seen = effect.sampleRate;
+        ++reads;
+
+        if (! (seen == 48000.0 || seen == rates[0] || seen == rates[1]))
+        {
+            ADD_FAILURE() << "read " << seen;
+            break;
+        }
+    }
+
+    audioThread.join();
+    EXPECT_EQ (effect.sampleRate.load(), rates[1]);
 }
 
 //==============================================================================

@@ -26,7 +26,11 @@ struct Settings
     float range = 75.0f;
 };
 
-inline void apply (BassEnhancer_v2& enhancer, const Settings& settings)
+/** Writes the settings as the parameter callbacks would, into the engine or anything with its
+    targets. Given the settings before, only a glide whose target moved is started again (a
+    repeated target would restart the glide's report count). */
+template <typename Engine>
+void apply (Engine& enhancer, const Settings& settings, const Settings* before = nullptr)
 {
     enhancer.boost = settings.boost;
     enhancer.setHarmonicsAmount (settings.harmonicsAmount);
@@ -36,8 +40,12 @@ inline void apply (BassEnhancer_v2& enhancer, const Settings& settings)
     enhancer.outputGainTarget = settings.outputGain;
     enhancer.soloOn = settings.solo ? 1.0 : 0.0;
     enhancer.setEnhancerSlope (settings.slope);
-    enhancer.setFocus (settings.focusHz);
-    enhancer.rangeSmoother.setTarget (settings.range);
+
+    if (before == nullptr || settings.focusHz != before->focusHz)
+        enhancer.setFocus (settings.focusHz);
+
+    if (before == nullptr || settings.range != before->range)
+        enhancer.rangeSmoother.setTarget (settings.range);
 }
 
 /** Settings applied before the prepare step, so that focus and range start in place. */

@@ -39,6 +39,13 @@ bool allFinite (const juce::AudioBuffer<float>& buffer)
     return true;
 }
 
+void expectIdentical (const juce::AudioBuffer<float>& actual, const juce::AudioBuffer<float>& expected)
+{
+    for (int channel = 0; channel < actual.getNumChannels(); ++channel)
+        for (int i = 0; i < actual.getNumSamples(); ++i)
+            ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+}
+
 constexpr int fadeSamples = (int)(0.04 * ProcessorTestRig::sampleRate);
 } // namespace
 
@@ -135,10 +142,7 @@ TEST_F (ProcessorTest, LongerBlockThanPreparedIsProcessedInPreparedSlices)
     processInBlocks (actual, 64 * 16);
 
     ASSERT_TRUE (allFinite (actual));
-
-    for (int channel = 0; channel < 2; ++channel)
-        for (int i = 0; i < actual.getNumSamples(); ++i)
-            ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+    expectIdentical (actual, expected);
 }
 
 TEST_F (ProcessorTest, BlocksBeforePreparationOrAfterABadOnePassUntouched)
@@ -200,4 +204,78 @@ TEST_F (ProcessorTest, ChannelCountChangeBuildsANewOversampler)
     ASSERT_TRUE (created.setBusesLayout ({{juce::AudioChannelSet::mono()}, {juce::AudioChannelSet::mono()}}));
     created.prepareToPlay (48000.0, blockSize);
     EXPECT_NE (created.oversampler.get(), stereo);
+}
+
+//==============================================================================
+TEST_F (ProcessorTest, NonFiniteInputCountsAsSilenceAndLeavesNothingBehind)
+{
+    // One instance hears NaN and infinities where the other hears 0, with oversampling off and on:
+    // every output sample must be the same, so that the next finite input sounds as it should.
+    for (const auto oversampling : { 0.0f, 1.0f })
+    {
+        SCOPED_TRACE (oversampling != 0.0f ? "oversampling on" : "oversampling off");
+        ProcessorTestRig clean, spoiled;
+
+        for (auto* rig : { &clean, &spoiled })
+        {
+            rig->create();
+            rig->set ("oversampling", oversampling);
+            rig->prepared();
+        }
+
+        auto expected = sine ((int)sampleRate / 2, 0.5f);
+        auto actual = expected;
+        const struct
+        {
+            int channel, sample;
+            float value;
+        } badSamples[] = {
+            {0, 5000, std::numeric_limits<float>::quiet_NaN()},
+            {1, 5001, std::numeric_limits<float>::infinity()},
+            {0, 5100, -std::numeric_limits<float>::infinity()},
+            {1, 9000, -std::numeric_limits<float>::quiet_NaN()},
+        };
+
+        for (const auto& bad : badSamples)
+        {
+            actual.setSample (bad.channel, bad.sample, bad.value);
+            expected.setSample (bad.channel, bad.sample, 0.0f);
+        }
+
+        clean.processInBlocks (expected, blockSize);
+        spoiled.processInBlocks (actual, blockSize);
+
+        ASSERT_TRUE (allFinite (actual));
+        expectIdentical (actual, expected);
+    }
+}
+
+TEST_F (ProcessorTest, OversampledHostBlockRunsThroughTheEffectInOnePass)
+{
+    create();
+    set ("oversampling", 1.0f);
+    prepared();
+    run ((int)sampleRate);
+    ASSERT_EQ (processor->oversampler->getOversamplingFactor(), (size_t)2);
+
+    // A deferred slope change is made by the first pass that finds the effect silent. Run in two
+    // sections, a host block could find it silent halfway and change the slope there.
+    set ("slope", 2.0f);
+    auto audio = sine (blockSize * 40, 0.5f);
+
+    for (int start = 0; start < audio.getNumSamples(); start += blockSize)
+    {
+        const auto silentBefore = processor->effect.isSilent();
+        const auto slopeBefore = processor->effect.enhancer.getSlope();
+        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), 2, start, blockSize);
+        juce::MidiBuffer midi;
+        processor->processBlock (block, midi);
+
+        if (processor->effect.enhancer.getSlope() != slopeBefore)
+        {
+            EXPECT_TRUE (silentBefore) << "the slope changed within block " << start / blockSize;
+        }
+    }
+
+    EXPECT_EQ (processor->effect.enhancer.getSlope(), 2);
 }
