@@ -29,6 +29,21 @@ namespace
         return value;
     }
 
+    /** The calling thread's number: given on its first call, never given to another thread, and
+        never 0. Lock-free and allocation-free (JUCE's own plug-in wrappers also keep thread-local
+        flags on the audio thread).
+    */
+    std::uint64_t callingThreadNumber() noexcept
+    {
+        static std::atomic<std::uint64_t> numbersGiven { 0 };
+        thread_local std::uint64_t number = 0;
+
+        if (number == 0)
+            number = ++numbersGiven;
+
+        return number;
+    }
+
     /** The kind's pair of text functions and the shared attributes of a host parameter. */
     template <typename Attributes, typename ToText, typename FromText>
     Attributes makeAttributes (const ParameterManager::ParamData& record, ToText toText, FromText fromText)
@@ -140,7 +155,7 @@ void ParameterManager::createState (juce::AudioProcessor& processor, const juce:
 //==============================================================================
 bool ParameterManager::isAudioThread() const noexcept
 {
-    return audioThread.load() == std::this_thread::get_id();
+    return audioThread.load() == callingThreadNumber();
 }
 
 ParameterManager::ParamMap::iterator ParameterManager::findRecord (const juce::String& id)
@@ -207,7 +222,7 @@ void ParameterManager::parameterChanged (const juce::String& id, float value)
 
 void ParameterManager::update()
 {
-    audioThread.store (std::this_thread::get_id());
+    audioThread.store (callingThreadNumber());
 
     // Replay the deferred changes with the values current now. The listeners heard each change
     // when it was made; they are not called again here, so update() takes no lock of theirs.

@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,8 +29,10 @@ namespace orlune
       its current value, in order of first arrival. The first update() calls every callback once,
       in declaration order.
 
-    "The audio thread" is the thread that last ran update(). Before the first update() no thread
-    is the audio thread, so every change is deferred.
+    "The audio thread" is the thread that last ran update(). Threads are told apart by a number
+    that the manager gives each thread once and never again, not by std::thread::id, which the
+    system hands on to a new thread when the old one has ended. Before the first update() no
+    thread is the audio thread, so every change is deferred.
 
     update() allocates nothing and takes no lock that another thread may hold: the FIFOs are
     preallocated, ids travel as reference-counted juce::Strings that all point at the keys of
@@ -282,7 +285,7 @@ public:
     UpdateFifo changedIds { 2048 };          ///< audio thread (and addParam) writes and reads
     std::map<juce::String, ParamData> params;
     std::map<juce::String, LockedListeners> listeners;
-    std::atomic<std::thread::id> audioThread {};
+    std::atomic<std::uint64_t> audioThread { 0 }; ///< thread number of the last update(); 0: none yet
     std::map<juce::String, std::atomic<float>> hiddenValues;
 
 private:
