@@ -3,6 +3,7 @@
 #include "StateBlockReader.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orlune
 {
@@ -120,6 +121,7 @@ void ParameterManager::addParam (ParamData data)
     const auto [entry, inserted] = params.try_emplace (data.id, data);
 
     listeners.try_emplace (data.id);
+    callbackValues.try_emplace (data.id, std::numeric_limits<float>::quiet_NaN());
 
     if (inserted)
         declarationOrder.push_back (&*entry);
@@ -236,10 +238,6 @@ void ParameterManager::update()
         applyOnAudioThread (entry, currentValue (entry));
     }
 
-    if (resyncDeferred.exchange (false))
-        for (auto* entry : declarationOrder)
-            applyOnAudioThread (*entry, currentValue (*entry));
-
     // Collect the changed ids, each once, in order of first arrival.
     for (auto n = changedIds.getNumReady(); n > 0; --n)
     {
@@ -249,10 +247,11 @@ void ParameterManager::update()
             pendingCallbacks.add (id);
     }
 
-    if (resyncCallbacks.exchange (false))
-        for (auto* entry : declarationOrder)
-            if (! pendingCallbacks.contains (entry->first))
-                pendingCallbacks.add (entry->first);
+    const auto deferredDropped = resyncDeferred.exchange (false);
+    const auto changedDropped = resyncCallbacks.exchange (false);
+
+    if (deferredDropped || changedDropped)
+        resync (deferredDropped);
 
     // Run the value callbacks with the current values; a non-finite value never reaches one.
     for (const auto& pendingId : pendingCallbacks)
@@ -264,11 +263,32 @@ void ParameterManager::update()
             const auto value = currentValue (entry);
 
             if (std::isfinite (value))
+            {
+                callbackValues.find (pendingId)->second = value;
                 entry.second.onValueChanged (value);
+            }
         }
     }
 
     pendingCallbacks.clearQuick();
+}
+
+void ParameterManager::resync (bool recordLastValues)
+{
+    // Only the callbacks whose value moved since they last ran: running every one would fade the
+    // output and re-prepare the engine ("oversampling", "slope") for a value that never changed.
+    for (auto* entry : declarationOrder)
+    {
+        const auto value = currentValue (*entry);
+
+        if (recordLastValues && ! loadingState.load() && std::isfinite (value))
+            storeLastValue (entry->second, value);
+
+        const auto lastCallbackValue = callbackValues.find (entry->first)->second;
+
+        if (value != lastCallbackValue && ! pendingCallbacks.contains (entry->first))
+            pendingCallbacks.add (entry->first);
+    }
 }
 
 //==============================================================================

@@ -37,8 +37,9 @@ namespace orlune
     update() allocates nothing and takes no lock that another thread may hold: the FIFOs are
     preallocated, ids travel as reference-counted juce::Strings that all point at the keys of
     `params` (which live as long as the manager), and `pendingCallbacks` has room for every id.
-    A change that cannot be queued because a FIFO is full is not lost: the manager flags a full
-    resync, and the next update() applies every parameter and runs every value callback once.
+    A change that cannot be queued because a FIFO is full is not lost: the manager flags a
+    resync, and the next update() applies every parameter again and runs, once, the value
+    callback of every parameter whose value differs from the one its callback last received.
 
     Every operation that takes an id throws std::out_of_range for an id that was never added,
     before it changes anything.
@@ -298,11 +299,13 @@ private:
     float currentValue (const ParamMap::value_type& entry) const;
     void applyOnAudioThread (ParamMap::value_type& entry, float value);
     void pushDeferred (const juce::String& key);
+    void resync (bool recordLastValues);
 
     std::vector<ParamMap::value_type*> declarationOrder; ///< records in the order of addParam
     std::mutex deferredPushLock;                          ///< taken by producers only, never by update()
     std::atomic<bool> resyncDeferred { false };           ///< deferredChanges dropped an id
     std::atomic<bool> resyncCallbacks { false };          ///< changedIds dropped an id
+    std::map<juce::String, float> callbackValues;         ///< audio thread: value each callback last got (NaN: none)
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParameterManager)
 };

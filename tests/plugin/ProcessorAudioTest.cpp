@@ -1,4 +1,5 @@
 #include "ProcessorTestRig.h"
+#include "parameters/ValueMappings.h"
 
 namespace
 {
@@ -120,6 +121,22 @@ TEST_F (ProcessorTest, SwitchingOnAndOffWithinOneFadeReadsTheFinalValue)
 
     EXPECT_EQ (processor->getLatencySamples(), 0);
     EXPECT_EQ (processor->oversampler->getOversamplingFactor(), (size_t)1);
+}
+
+TEST_F (ProcessorTest, AFullChangeQueueNeitherFadesNorSilencesTheOutput)
+{
+    // No audio runs while a knob is dragged for long: more changes wait than the queue holds.
+    prepared();
+    set ("power", 0.0f); // the dry path passes the input, so a fade would be plain to see
+    run ((int)sampleRate);
+
+    for (int i = 0; i < 3000; ++i)
+        set ("mix", (float)(i % 100));
+
+    const auto output = run (fadeSamples * 2);
+    EXPECT_GT (peak (output, fadeSamples - 256, 512), 0.45f) << "no fade to silence";
+    EXPECT_FALSE (processor->switchFadeGain.isSmoothing());
+    EXPECT_EQ (processor->effect.enhancer.boost, ValueMappings::boostFromMix (99.0f)) << "the last change still applies";
 }
 
 TEST_F (ProcessorTest, LongerBlockThanPreparedIsProcessedInPreparedSlices)
