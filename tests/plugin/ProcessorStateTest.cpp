@@ -97,9 +97,10 @@ TEST_F (ProcessorTest, BlocksThatHoldNoStateAreIgnored)
     EXPECT_FLOAT_EQ (get ("mix"), 70.0f);
 }
 
-TEST_F (ProcessorTest, StateOfAnotherRootTypeIsTakenAndWrittenBack)
+TEST_F (ProcessorTest, StateOfAnotherRootTypeIsTakenAsThisPlugInsOwn)
 {
     create();
+    processor->savePreset ("Before");
     auto foreign = stateTree();
     juce::ValueTree renamed ("Another_state");
     renamed.copyPropertiesAndChildrenFrom (foreign, nullptr);
@@ -109,7 +110,21 @@ TEST_F (ProcessorTest, StateOfAnotherRootTypeIsTakenAndWrittenBack)
     processor->setStateInformation (block.getData(), (int)block.getSize());
 
     EXPECT_FLOAT_EQ (get ("mix"), 20.0f);
-    EXPECT_EQ (stateTree().getType().toString(), "Another_state");
+    EXPECT_EQ (stateTree().getType().toString(), "Rumblix_state");
+
+    // Presets keep working: the earlier one loads, and a new one loads in a new instance.
+    auto& presets = *processor->presetManager;
+    const auto before = presetRoot.user().getChildFile ("Before.olp");
+    EXPECT_TRUE (presets.loadPreset (orlune::PresetManager::Preset (before, "User")));
+    EXPECT_FLOAT_EQ (get ("mix"), 50.0f);
+
+    set ("mix", 30.0f);
+    processor->savePreset ("After");
+    ProcessorTestRig other;
+    other.create();
+    const auto after = presetRoot.user().getChildFile ("After.olp");
+    EXPECT_TRUE (other.processor->presetManager->loadPreset (orlune::PresetManager::Preset (after, "User")));
+    EXPECT_FLOAT_EQ (other.get ("mix"), 30.0f);
 }
 
 TEST_F (ProcessorTest, RestoredStateWithoutHiddenChildrenGetsThemBack)
