@@ -221,6 +221,7 @@ bool PresetManager::loadPreset (const Preset& preset)
 
     // One section for the load and the current preset it names: a host copy sees both or neither.
     const ParameterManager::ScopedStateChange change (parameterManager);
+    const auto previous = getState().getChildWithName (CurrentPresetTreeId).createCopy();
 
     try
     {
@@ -233,7 +234,9 @@ bool PresetManager::loadPreset (const Preset& preset)
     }
     catch (...)
     {
-        // An exception here would otherwise end in the host's event loop.
+        // An exception here would otherwise end in the host's event loop. The state may hold the
+        // file's own current-preset child by now: it names the current preset again.
+        restoreCurrentPreset (previous, current);
         return false;
     }
 
@@ -273,7 +276,7 @@ bool PresetManager::savePreset (const juce::File& file)
 
     if (! SafeFileWriter::write (file, state))
     {
-        restoreCurrentPresetAfterFailedSave (previous, previousCurrent);
+        restoreCurrentPreset (previous, previousCurrent);
         return false;
     }
 
@@ -282,7 +285,7 @@ bool PresetManager::savePreset (const juce::File& file)
     return true;
 }
 
-void PresetManager::restoreCurrentPresetAfterFailedSave (const juce::ValueTree& previous, const Preset& previousCurrent)
+void PresetManager::restoreCurrentPreset (const juce::ValueTree& previous, const Preset& previousCurrent)
 {
     if (namesAPreset (previous))
     {
@@ -290,13 +293,13 @@ void PresetManager::restoreCurrentPresetAfterFailedSave (const juce::ValueTree& 
         return;
     }
 
-    // No preset was current: the state must not go on naming the file that was never written.
+    // No preset was current: the state must not go on naming another file.
     {
         const ParameterManager::ScopedStateChange change (parameterManager);
         auto& state = getState();
 
         if (previous.isValid())
-            state.getChildWithName (CurrentPresetTreeId).copyPropertiesFrom (previous, nullptr);
+            state.getOrCreateChildWithName (CurrentPresetTreeId, nullptr).copyPropertiesFrom (previous, nullptr);
         else
             state.removeChild (state.getChildWithName (CurrentPresetTreeId), nullptr);
     }

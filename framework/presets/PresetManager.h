@@ -139,7 +139,7 @@ private:
     void rescanAndUpdate();
     void updateList();
     void rematchCurrentPreset();
-    void restoreCurrentPresetAfterFailedSave (const juce::ValueTree& previous, const Preset& previousCurrent);
+    void restoreCurrentPreset (const juce::ValueTree& previous, const Preset& previousCurrent);
 
     void askForFile (PresetFileChooser& chooser, std::function<void (const juce::File&)> useFile);
     void notifyListeners (const std::function<void (PresetManagerListener&)>& notify);

@@ -194,6 +194,29 @@ TEST_F (ProcessorPresetTest, LoadKeepsTheEditorScale)
     EXPECT_EQ ((double)state()["scale_fac_id"], 1.4);
 }
 
+TEST_F (ProcessorPresetTest, ALoadThatFailsInsideTheProcessorsLoaderLeavesTheCurrentPreset)
+{
+    const auto good = writePreset ("Factory/Good.olp", [] (juce::ValueTree&) {});
+    const auto other = writePreset ("Factory/Other.olp", [] (juce::ValueTree& tree)
+                                    { tree.getChildWithProperty ("id", "focus").setProperty ("value", 200.0, nullptr); });
+    load (good);
+    auto& presets = *processor->presetManager;
+    ASSERT_EQ (presets.getCurrentPreset().name.toString(), "Good");
+
+    // A listener of the parameter manager that fails while the preset's values arrive.
+    struct FailingListener : orlune::ParameterManager::Listener
+    {
+        void parameterChanged (const juce::String&, float) override { throw std::runtime_error ("listener failed"); }
+    } failing;
+    processor->parameterManager.listeners.at ("focus").add (&failing);
+
+    EXPECT_FALSE (presets.loadPreset (orlune::PresetManager::Preset (other, "Factory")));
+    processor->parameterManager.listeners.at ("focus").remove (&failing);
+
+    EXPECT_EQ (presets.getCurrentPreset().name.toString(), "Good");
+    EXPECT_EQ (state().getChildWithName ("Curr_Preset")["Curr_File"].toString(), good.getFullPathName());
+}
+
 TEST_F (ProcessorPresetTest, GarbledPresetFileChangesNothing)
 {
     set ("mix", 33.0f);
