@@ -466,7 +466,8 @@ bool OrluneAudioProcessor::switchFadeHasFinished() const noexcept
 
 void OrluneAudioProcessor::applyMidiRootNote()
 {
-    if ((int)parameterManager.getValue (keyParam.id) != midiKeyIndex)
+    // Until this instance has heard a note, the root stays where the state or the user put it.
+    if ((int)parameterManager.getValue (keyParam.id) != midiKeyIndex || ! midiRootNote.hasNote)
         return;
 
     // Tell the host only of real changes, not once per block.

@@ -63,12 +63,26 @@ TEST_F (ProcessorTest, MidiNotesChooseTheRootOnlyInMidiMode)
     EXPECT_FLOAT_EQ (get ("focusNotes"), 29.0f) << "the last note-on in range wins, on any channel";
 }
 
-TEST_F (ProcessorTest, MidiModeWithoutNotesSelectsA0)
+TEST_F (ProcessorTest, MidiModeKeepsTheRestoredRootNoteUntilANoteArrives)
 {
+    // A project saved in "Midi" mode, reopened: the root note stays, the first note moves it.
     prepared();
     set ("key", 2.0f);
-    run (blockSize);
-    EXPECT_FLOAT_EQ (get ("focusNotes"), 0.0f);
+    set ("focusNotes", 30.0f);
+    const auto saved = stateBlock();
+
+    ProcessorTestRig reopened;
+    reopened.prepared().setStateInformation (saved.getData(), (int)saved.getSize());
+    reopened.run (blockSize * 4);
+    EXPECT_FLOAT_EQ (reopened.get ("focusNotes"), 30.0f);
+    EXPECT_NEAR (reopened.processor->effect.enhancer.focusHz, ValueMappings::rootNoteFrequency (30.0f), 1.0e-3);
+
+    reopened.set ("focusNotes", 20.0f);
+    reopened.run (blockSize);
+    EXPECT_FLOAT_EQ (reopened.get ("focusNotes"), 20.0f) << "a choice made before any note stays too";
+
+    reopened.run (blockSize, 0.5f, blockSize, noteOn (45));
+    EXPECT_FLOAT_EQ (reopened.get ("focusNotes"), 24.0f);
 }
 
 TEST_F (ProcessorTest, HostHearsOfAMidiRootNoteOnceNotEveryBlock)
