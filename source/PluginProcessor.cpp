@@ -467,7 +467,7 @@ bool OrluneAudioProcessor::switchFadeHasFinished() const noexcept
 void OrluneAudioProcessor::applyMidiRootNote()
 {
     // Until this instance has heard a note, the root stays where the state or the user put it.
-    if ((int)parameterManager.getValue (keyParam.id) != midiKeyIndex || ! midiRootNote.hasNote)
+    if ((int) parameterManager.getValue (keyParam.id) != midiKeyIndex || ! midiRootNote.hasNote)
         return;
 
     // Tell the host only of real changes, not once per block.
@@ -514,7 +514,7 @@ void OrluneAudioProcessor::setStateInformation (const void* data, int sizeInByte
 
 void OrluneAudioProcessor::presetStateLoader (const void* data, int sizeInBytes)
 {
-    auto preset = sizeInBytes > 0 ? orlune::StateBlockReader::read (data, (size_t)sizeInBytes) : juce::ValueTree();
+    auto preset = sizeInBytes > 0 ? orlune::StateBlockReader::read (data, (size_t) sizeInBytes) : juce::ValueTree();
 
     if (! preset.isValid())
         return;

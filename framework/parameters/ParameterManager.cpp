@@ -39,7 +39,7 @@ namespace
     */
     std::uint64_t callingThreadNumber() noexcept
     {
-        static std::atomic<std::uint64_t> numbersGiven { 0 };
+        static std::atomic<std::uint64_t> numbersGiven{ 0 };
         thread_local std::uint64_t number = 0;
 
         if (number == 0)

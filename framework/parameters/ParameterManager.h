@@ -271,7 +271,10 @@ public:
     class ScopedStateChange final
     {
     public:
-        explicit ScopedStateChange (const ParameterManager& manager) : lock (manager.stateLock) {}
+        explicit ScopedStateChange (const ParameterManager& manager)
+            : lock (manager.stateLock)
+        {
+        }
 
     private:
         const juce::CriticalSection::ScopedLockType lock;
@@ -339,7 +342,7 @@ public:
     UpdateFifo changedIds { 2048 };          ///< audio thread (and addParam) writes and reads
     std::map<juce::String, ParamData> params;
     std::map<juce::String, LockedListeners> listeners;
-    std::atomic<std::uint64_t> audioThread { 0 }; ///< thread number of the last update(); 0: none yet
+    std::atomic<std::uint64_t> audioThread{ 0 }; ///< thread number of the last update(); 0: none yet
     std::map<juce::String, std::atomic<float>> hiddenValues;
 
 private:

@@ -24,11 +24,11 @@ TEST (MidiRootNote, StartsAtTheLowestNoteWithNoNoteTaken)
 
     MidiRootNote record;
     juce::MidiBuffer midi;
-    midi.addEvent (juce::MidiMessage::noteOn (1, 64, (juce::uint8)100), 0);
+    midi.addEvent (juce::MidiMessage::noteOn (1, 64, (juce::uint8) 100), 0);
     record.takeNoteOnsFrom (midi);
     EXPECT_FALSE (record.hasNote) << "a note out of range is no note";
 
-    midi.addEvent (juce::MidiMessage::noteOn (1, 21, (juce::uint8)100), 1);
+    midi.addEvent (juce::MidiMessage::noteOn (1, 21, (juce::uint8) 100), 1);
     record.takeNoteOnsFrom (midi);
     EXPECT_TRUE (record.hasNote);
 }

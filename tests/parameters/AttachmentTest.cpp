@@ -164,12 +164,11 @@ TEST (MessageThreadAttachmentThreads, HostThreadsChangeWhileTheEditorComesAndGoe
         auto alive = std::make_shared<bool> (true);
         {
             ParameterManagerAttachment attachment (proc.manager, "mix", [&, alive] (float v)
-            {
+                                                   {
                 ++calls;
                 callsOffTheMessageThread += juce::MessageManager::existsAndIsCurrentThread() ? 0 : 1;
                 callsAfterDestruction += *alive ? 0 : 1;
-                callsWithValuesNeverSet += (v >= 0.0f && v <= 99.0f && v == std::floor (v)) ? 0 : 1;
-            });
+                callsWithValuesNeverSet += (v >= 0.0f && v <= 99.0f && v == std::floor (v)) ? 0 : 1; });
             // Most live for a moment, some long enough for the updater's timer to deliver.
             pumpFor (round % 10 == 0 ? 40 : 1);
         }

@@ -134,19 +134,19 @@ TEST (ChangeQueueThreads, ANewThreadThatGetsAnEndedAudioThreadsIdIsNotTheAudioTh
     TestProcessor proc;
     auto& m = proc.manager;
     std::thread::id endedAudioThread;
-    runOnOtherThread ([&] { m.update(); endedAudioThread = std::this_thread::get_id(); });
+    runOnOtherThread ([&]
+                      { m.update(); endedAudioThread = std::this_thread::get_id(); });
 
     bool reused = false;
 
     for (int attempt = 0; attempt < 50 && ! reused; ++attempt)
         runOnOtherThread ([&]
-        {
+                          {
             if (std::this_thread::get_id() != endedAudioThread)
                 return;
 
             reused = true;
-            m.setValue ("mix", 20.0f, true);
-        });
+            m.setValue ("mix", 20.0f, true); });
 
     if (! reused)
         GTEST_SKIP() << "the system gave no new thread the ended thread's id";

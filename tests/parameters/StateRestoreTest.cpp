@@ -79,7 +79,10 @@ TEST (StateRestore, ABlockDuringAPresetLoadNeverAppliesThePresetsValuesOfKeptPar
     // "input_gain", "mix" and "power" by then (it goes by id).
     struct BlockDuringTheLoad : PM::Listener
     {
-        explicit BlockDuringTheLoad (TestProcessor& p) : proc (p) {}
+        explicit BlockDuringTheLoad (TestProcessor& p)
+            : proc (p)
+        {
+        }
         void parameterChanged (const juce::String&, float) override { proc.updateOnAudioThread(); }
         TestProcessor& proc;
     } blockDuringTheLoad (proc);

@@ -72,7 +72,7 @@ TEST_F (ProcessorTest, MidiModeKeepsTheRestoredRootNoteUntilANoteArrives)
     const auto saved = stateBlock();
 
     ProcessorTestRig reopened;
-    reopened.prepared().setStateInformation (saved.getData(), (int)saved.getSize());
+    reopened.prepared().setStateInformation (saved.getData(), (int) saved.getSize());
     reopened.run (blockSize * 4);
     EXPECT_FLOAT_EQ (reopened.get ("focusNotes"), 30.0f);
     EXPECT_NEAR (reopened.processor->effect.enhancer.focusHz, ValueMappings::rootNoteFrequency (30.0f), 1.0e-3);
@@ -142,10 +142,10 @@ TEST_F (ProcessorTest, AFullChangeQueueNeitherFadesNorSilencesTheOutput)
     // No audio runs while a knob is dragged for long: more changes wait than the queue holds.
     prepared();
     set ("power", 0.0f); // the dry path passes the input, so a fade would be plain to see
-    run ((int)sampleRate);
+    run ((int) sampleRate);
 
     for (int i = 0; i < 3000; ++i)
-        set ("mix", (float)(i % 100));
+        set ("mix", (float) (i % 100));
 
     const auto output = run (fadeSamples * 2);
     EXPECT_GT (peak (output, fadeSamples - 256, 512), 0.45f) << "no fade to silence";

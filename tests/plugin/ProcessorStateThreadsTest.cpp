@@ -49,7 +49,7 @@ protected:
     }
 
     juce::MemoryBlock initial;
-    juce::WaitableEvent hostDone{true};
+    juce::WaitableEvent hostDone{ true };
 };
 } // namespace
 
@@ -77,7 +77,7 @@ TEST_F (ProcessorStateThreads, HostStateCallsNeverSeeATreeChangeHalfDone)
 
     // The message thread is busy changing the tree the whole time and runs no message loop.
     // Each of its sections writes two properties together; a host copy holds both or neither.
-    std::atomic<int> halfDone{0};
+    std::atomic<int> halfDone{ 0 };
     auto host = startHost (30, [&halfDone] (const juce::ValueTree& saved)
                            {
                                if (! saved.hasType ("Rumblix_state") || saved["first"] != saved["second"])
