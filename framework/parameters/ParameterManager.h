@@ -256,8 +256,8 @@ public:
 
         Hold one, briefly, around every change of the state tree made outside the manager's own
         state operations (the preset store's current preset, the editor's "scale_fac_id", any
-        other property or child), and around every read of it off the message thread's own
-        writes: a host may replace the whole tree from its own thread at any moment.
+        other property or child), and around every read of it, on the message thread too: a
+        host may replace the whole tree from its own thread at any moment.
 
             const ParameterManager::ScopedStateChange change (parameterManager);
             parameterManager.apvts->state.setProperty ("scale_fac_id", scale, nullptr);
