@@ -5,7 +5,6 @@
 #include "parameters/ValueMappings.h"
 #include "presets/PresetFileNamer.h"
 #include "presets/PresetRootDirectory.h"
-#include "state/MessageThreadCall.h"
 
 #include <parameters/StateBlockReader.h>
 
@@ -144,7 +143,10 @@ OrluneAudioProcessor::OrluneAudioProcessor()
     loadDefaultPreset();
 
     // A new instance opens at the editor's base size, whatever the default preset holds.
-    parameterManager.apvts->state.removeProperty (scaleProperty, nullptr);
+    {
+        const ParameterManager::ScopedStateChange change (parameterManager);
+        parameterManager.apvts->state.removeProperty (scaleProperty, nullptr);
+    }
 
     oversampler = std::make_unique<juce::dsp::Oversampling<float>> (2, 0, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, true);
 
@@ -471,7 +473,8 @@ bool OrluneAudioProcessor::switchFadeHasFinished() const noexcept
 
 void OrluneAudioProcessor::applyMidiRootNote()
 {
-    if ((int)parameterManager.getValue (keyParam.id) != midiKeyIndex)
+    // Until this instance has heard a note, the root stays where the state or the user put it.
+    if ((int) parameterManager.getValue (keyParam.id) != midiKeyIndex || ! midiRootNote.hasNote)
         return;
 
     // Tell the host only of real changes, not once per block.
@@ -487,45 +490,16 @@ void OrluneAudioProcessor::applyMidiRootNote()
 //==============================================================================
 void OrluneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    juce::ValueTree snapshot;
-    MessageThreadCall::run ([this, &snapshot]
-                            { snapshot = takeStateSnapshot(); });
-
-    juce::MemoryOutputStream stream (destData, false);
-    snapshot.writeToStream (stream);
-}
-
-juce::ValueTree OrluneAudioProcessor::takeStateSnapshot()
-{
     try
     {
-        writeHiddenValuesIntoState();
-
-        // The parameter tree copies values into its tree on a timer; the copy flushes them first.
-        return parameterManager.apvts->copyState();
+        const auto state = parameterManager.copyState();
+        juce::MemoryOutputStream stream (destData, false);
+        state.writeToStream (stream);
     }
     catch (...)
     {
-        return {};
-    }
-}
-
-void OrluneAudioProcessor::writeHiddenValuesIntoState()
-{
-    auto state = parameterManager.apvts->state;
-
-    for (const auto& [id, value] : parameterManager.hiddenValues)
-    {
-        auto child = state.getChildWithProperty (ParameterManager::hiddenParamNameId, id);
-
-        if (! child.isValid())
-        {
-            child = juce::ValueTree (ParameterManager::hiddenParamType);
-            child.setProperty (ParameterManager::hiddenParamNameId, id, nullptr);
-            state.appendChild (child, nullptr);
-        }
-
-        child.setProperty (ParameterManager::hiddenParamValueId, (double)value.load(), nullptr);
+        // Nothing throws into the host: an empty block, which a restore ignores.
+        destData.reset();
     }
 }
 
@@ -536,37 +510,28 @@ void OrluneAudioProcessor::setStateInformation (const void* data, int sizeInByte
 
     const auto tree = orlune::StateBlockReader::read (data, (size_t)sizeInBytes);
 
-    if (! tree.isValid())
-        return;
-
-    MessageThreadCall::run ([this, &tree]
-                            {
-                                try
-                                {
-                                    parameterManager.apvts->replaceState (tree);
-                                }
-                                catch (...)
-                                {
-                                } });
-}
-
-void OrluneAudioProcessor::presetStateLoader (const void* data, int sizeInBytes)
-{
-    if (sizeInBytes <= 0 || ! orlune::StateBlockReader::isWellFormed (data, (size_t)sizeInBytes))
-        return;
-
-    auto& apvts = *parameterManager.apvts;
-    const auto scale = apvts.state.getProperty (scaleProperty, 1.0);
-
     try
     {
-        parameterManager.loadPresetState (data, sizeInBytes);
+        parameterManager.replaceState (tree);
     }
     catch (...)
     {
     }
+}
 
-    apvts.state.setProperty (scaleProperty, scale, nullptr);
+void OrluneAudioProcessor::presetStateLoader (const void* data, int sizeInBytes)
+{
+    auto preset = sizeInBytes > 0 ? orlune::StateBlockReader::read (data, (size_t) sizeInBytes) : juce::ValueTree();
+
+    if (! preset.isValid())
+        return;
+
+    // A preset never changes the editor's scale; written into the preset before it replaces the
+    // state, so the editor never sees the preset's (or a missing) scale. A failure of the load
+    // reaches the preset store, which then keeps its current preset.
+    const ParameterManager::ScopedStateChange change (parameterManager);
+    preset.setProperty (scaleProperty, parameterManager.apvts->state.getProperty (scaleProperty, 1.0), nullptr);
+    parameterManager.loadPresetState (preset);
 }
 
 bool OrluneAudioProcessor::savePreset (juce::String name)

@@ -66,12 +66,17 @@ public:
     const juce::String getProgramName (int index) override;
     void changeProgramName (int index, const juce::String& newName) override;
 
-    /** Any thread. Writes the state tree with the parameters' present values, also when no message
-        loop has copied them into the tree yet. The tree itself is read on the message thread.
+    /** Any thread but the audio thread; never waits for the message thread. Writes the state
+        tree with the parameters' present values, also when no message loop has copied them into
+        the tree yet, copied under the parameter manager's state lock (see
+        ParameterManager::ScopedStateChange), so never while another thread changes it.
     */
     void getStateInformation (juce::MemoryBlock& destData) override;
 
-    /** Any thread. A block that does not hold a complete state tree is ignored; nothing throws. */
+    /** Any thread but the audio thread; never waits for the message thread. A block that does not
+        hold a complete state tree is ignored; a tree of another root type is taken as
+        "Rumblix_state". Replaces the state under the state lock; nothing throws.
+    */
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
@@ -123,8 +128,6 @@ private:
     bool switchFadeHasFinished() const noexcept;
 
     void presetStateLoader (const void* data, int sizeInBytes);
-    juce::ValueTree takeStateSnapshot();
-    void writeHiddenValuesIntoState();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrluneAudioProcessor)
 };

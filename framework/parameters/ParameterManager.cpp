@@ -3,6 +3,7 @@
 #include "StateBlockReader.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orlune
 {
@@ -14,6 +15,9 @@ const juce::Identifier ParameterManager::hiddenParamValueId { "param_val" };
 
 namespace
 {
+    /** The parameter tree's child of one host parameter and its properties. */
+    const juce::Identifier paramType ("PARAM"), paramIdProperty ("id"), paramValueProperty ("value");
+
     /** Stores the audio thread's last applied value in a record's plain float field, atomically:
         the audio thread writes it, loading threads and tests read it.
     */
@@ -27,6 +31,21 @@ namespace
         float value;
         __atomic_load (&record.lastValue, &value, __ATOMIC_ACQUIRE);
         return value;
+    }
+
+    /** The calling thread's number: given on its first call, never given to another thread, and
+        never 0. Lock-free and allocation-free (JUCE's own plug-in wrappers also keep thread-local
+        flags on the audio thread).
+    */
+    std::uint64_t callingThreadNumber() noexcept
+    {
+        static std::atomic<std::uint64_t> numbersGiven{ 0 };
+        thread_local std::uint64_t number = 0;
+
+        if (number == 0)
+            number = ++numbersGiven;
+
+        return number;
     }
 
     /** The kind's pair of text functions and the shared attributes of a host parameter. */
@@ -105,6 +124,7 @@ void ParameterManager::addParam (ParamData data)
     const auto [entry, inserted] = params.try_emplace (data.id, data);
 
     listeners.try_emplace (data.id);
+    callbackValues.try_emplace (data.id, std::numeric_limits<float>::quiet_NaN());
 
     if (inserted)
         declarationOrder.push_back (&*entry);
@@ -114,11 +134,12 @@ void ParameterManager::addParam (ParamData data)
         resyncCallbacks = true;
 }
 
-void ParameterManager::createState (juce::AudioProcessor& processor, const juce::String& stateType)
+void ParameterManager::createState (juce::AudioProcessor& processor, const juce::String& stateTypeName)
 {
     jassert (apvts == nullptr); // createState runs once
 
-    apvts = std::make_unique<juce::AudioProcessorValueTreeState> (processor, nullptr, juce::Identifier (stateType), std::move (layout));
+    stateType = stateTypeName;
+    apvts = std::make_unique<juce::AudioProcessorValueTreeState> (processor, nullptr, stateType, std::move (layout));
     layout = {};
 
     for (const auto& entry : params)
@@ -140,7 +161,7 @@ void ParameterManager::createState (juce::AudioProcessor& processor, const juce:
 //==============================================================================
 bool ParameterManager::isAudioThread() const noexcept
 {
-    return audioThread.load() == std::this_thread::get_id();
+    return audioThread.load() == callingThreadNumber();
 }
 
 ParameterManager::ParamMap::iterator ParameterManager::findRecord (const juce::String& id)
@@ -207,7 +228,7 @@ void ParameterManager::parameterChanged (const juce::String& id, float value)
 
 void ParameterManager::update()
 {
-    audioThread.store (std::this_thread::get_id());
+    audioThread.store (callingThreadNumber());
 
     // Replay the deferred changes with the values current now. The listeners heard each change
     // when it was made; they are not called again here, so update() takes no lock of theirs.
@@ -221,10 +242,6 @@ void ParameterManager::update()
         applyOnAudioThread (entry, currentValue (entry));
     }
 
-    if (resyncDeferred.exchange (false))
-        for (auto* entry : declarationOrder)
-            applyOnAudioThread (*entry, currentValue (*entry));
-
     // Collect the changed ids, each once, in order of first arrival.
     for (auto n = changedIds.getNumReady(); n > 0; --n)
     {
@@ -234,10 +251,11 @@ void ParameterManager::update()
             pendingCallbacks.add (id);
     }
 
-    if (resyncCallbacks.exchange (false))
-        for (auto* entry : declarationOrder)
-            if (! pendingCallbacks.contains (entry->first))
-                pendingCallbacks.add (entry->first);
+    const auto deferredDropped = resyncDeferred.exchange (false);
+    const auto changedDropped = resyncCallbacks.exchange (false);
+
+    if (deferredDropped || changedDropped)
+        resync (deferredDropped);
 
     // Run the value callbacks with the current values; a non-finite value never reaches one.
     for (const auto& pendingId : pendingCallbacks)
@@ -249,11 +267,32 @@ void ParameterManager::update()
             const auto value = currentValue (entry);
 
             if (std::isfinite (value))
+            {
+                callbackValues.find (pendingId)->second = value;
                 entry.second.onValueChanged (value);
+            }
         }
     }
 
     pendingCallbacks.clearQuick();
+}
+
+void ParameterManager::resync (bool recordLastValues)
+{
+    // Only the callbacks whose value moved since they last ran: running every one would fade the
+    // output and re-prepare the engine ("oversampling", "slope") for a value that never changed.
+    for (auto* entry : declarationOrder)
+    {
+        const auto value = currentValue (*entry);
+
+        if (recordLastValues && ! loadingState.load() && std::isfinite (value))
+            storeLastValue (entry->second, value);
+
+        const auto lastCallbackValue = callbackValues.find (entry->first)->second;
+
+        if (value != lastCallbackValue && ! pendingCallbacks.contains (entry->first))
+            pendingCallbacks.add (entry->first);
+    }
 }
 
 //==============================================================================
@@ -380,53 +419,123 @@ void ParameterManager::valueTreeRedirected (juce::ValueTree& tree)
         // tree listeners in no order we may rely on). Writing the value there makes both agree.
         if (record->second.isHostParam && std::isfinite (value))
         {
-            static const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
             const auto applied = (double) getValue (id);
             juce::ValueTree paramChild;
 
             for (const auto& c : tree)
-                if (c.hasType (paramType) && c.getProperty (idProperty).toString() == id)
+                if (c.hasType (paramType) && c.getProperty (paramIdProperty).toString() == id)
                     paramChild = c;
 
             if (paramChild.isValid())
             {
-                paramChild.setProperty (valueProperty, applied, nullptr);
+                paramChild.setProperty (paramValueProperty, applied, nullptr);
             }
             else
             {
                 paramChild = juce::ValueTree (paramType);
-                paramChild.setProperty (idProperty, id, nullptr);
-                paramChild.setProperty (valueProperty, applied, nullptr);
+                paramChild.setProperty (paramIdProperty, id, nullptr);
+                paramChild.setProperty (paramValueProperty, applied, nullptr);
                 tree.appendChild (paramChild, nullptr);
             }
         }
     }
 }
 
-void ParameterManager::loadPresetState (const void* data, int size)
+juce::ValueTree ParameterManager::copyState()
 {
-    if (apvts == nullptr || size <= 0)
+    if (apvts == nullptr)
+        return {};
+
+    const ScopedStateChange change (*this);
+
+    // The parameter tree's copy first writes the parameters' present values into the tree, under
+    // its own lock, which its timer also holds while it does the same on the message thread.
+    auto copy = apvts->copyState();
+    writeHiddenValuesInto (copy);
+    return copy;
+}
+
+void ParameterManager::writeHiddenValuesInto (juce::ValueTree& state) const
+{
+    for (const auto& [id, value] : hiddenValues)
+    {
+        auto child = state.getChildWithProperty (hiddenParamNameId, id);
+
+        if (! child.isValid())
+        {
+            child = juce::ValueTree (hiddenParamType);
+            child.setProperty (hiddenParamNameId, id, nullptr);
+            state.appendChild (child, nullptr);
+        }
+
+        child.setProperty (hiddenParamValueId, (double) value.load(), nullptr);
+    }
+}
+
+void ParameterManager::replaceState (const juce::ValueTree& tree)
+{
+    if (apvts == nullptr || ! tree.isValid())
         return;
 
-    // What the user sees now: the values that the non-preset parameters keep.
-    std::vector<std::pair<juce::String, float>> kept;
+    const ScopedStateChange change (*this);
+    replaceStateWith (tree);
+}
 
+void ParameterManager::replaceStateWith (const juce::ValueTree& tree)
+{
+    if (tree.hasType (stateType))
     {
-        const ScopedFlag whileLoading (loadingState);
-        const auto tree = StateBlockReader::read (data, (size_t) size);
-
-        if (! tree.isValid())
-            return; // refused: the state stays as it was
-
-        for (const auto& entry : params)
-            if (! entry.second.isPresetParam)
-                kept.emplace_back (entry.first, currentValue (entry));
-
         apvts->replaceState (tree);
+        return;
     }
 
-    for (const auto& [id, value] : kept)
-        setValue (id, value, true);
+    // A state of another type would pass its type on to every later host block and preset file,
+    // which the preset store then refuses.
+    juce::ValueTree retyped (stateType);
+    retyped.copyPropertiesAndChildrenFrom (tree, nullptr);
+    apvts->replaceState (retyped);
+}
+
+void ParameterManager::loadPresetState (const void* data, int size)
+{
+    if (size <= 0)
+        return;
+
+    // Refused when it is no complete tree: the state stays as it was.
+    loadPresetState (StateBlockReader::read (data, (size_t) size));
+}
+
+void ParameterManager::loadPresetState (juce::ValueTree preset)
+{
+    if (apvts == nullptr || ! preset.isValid())
+        return;
+
+    const ScopedStateChange change (*this);
+    const ScopedFlag whileLoading (loadingState);
+
+    keepNonPresetValuesIn (preset);
+    replaceStateWith (preset);
+}
+
+void ParameterManager::keepNonPresetValuesIn (juce::ValueTree& preset) const
+{
+    // What the user hears now, written over the preset's values: set back after the replacement
+    // instead, the preset's values would reach one audio block (a gain jump, a power blip).
+    // A parameter the preset does not name keeps its value anyway.
+    for (auto child : preset)
+    {
+        const auto isHostChild = child.hasType (paramType);
+
+        if (! isHostChild && ! child.hasType (hiddenParamType))
+            continue;
+
+        const auto record = params.find (child.getProperty (isHostChild ? paramIdProperty : hiddenParamNameId).toString());
+
+        if (record == params.end() || record->second.isPresetParam)
+            continue;
+
+        child.setProperty (isHostChild ? paramValueProperty : hiddenParamValueId, (double) currentValue (*record), nullptr);
+    }
 }
 
 } // namespace orlune

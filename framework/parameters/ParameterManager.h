@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,14 +29,17 @@ namespace orlune
       its current value, in order of first arrival. The first update() calls every callback once,
       in declaration order.
 
-    "The audio thread" is the thread that last ran update(). Before the first update() no thread
-    is the audio thread, so every change is deferred.
+    "The audio thread" is the thread that last ran update(). Threads are told apart by a number
+    that the manager gives each thread once and never again, not by std::thread::id, which the
+    system hands on to a new thread when the old one has ended. Before the first update() no
+    thread is the audio thread, so every change is deferred.
 
     update() allocates nothing and takes no lock that another thread may hold: the FIFOs are
     preallocated, ids travel as reference-counted juce::Strings that all point at the keys of
     `params` (which live as long as the manager), and `pendingCallbacks` has room for every id.
-    A change that cannot be queued because a FIFO is full is not lost: the manager flags a full
-    resync, and the next update() applies every parameter and runs every value callback once.
+    A change that cannot be queued because a FIFO is full is not lost: the manager flags a
+    resync, and the next update() applies every parameter again and runs, once, the value
+    callback of every parameter whose value differs from the one its callback last received.
 
     Every operation that takes an id throws std::out_of_range for an id that was never added,
     before it changes anything.
@@ -247,6 +251,56 @@ public:
     float getLastValue (const juce::String& id) const;
 
     //==============================================================================
+    /** Holds the state lock for its lifetime: the one lock that keeps the state tree
+        (apvts->state) whole for every thread that is not the audio thread.
+
+        Hold one, briefly, around every change of the state tree made outside the manager's own
+        state operations (the preset store's current preset, the editor's "scale_fac_id", any
+        other property or child), and around every read of it, on the message thread too: a
+        host may replace the whole tree from its own thread at any moment.
+
+            const ParameterManager::ScopedStateChange change (parameterManager);
+            parameterManager.apvts->state.setProperty ("scale_fac_id", scale, nullptr);
+
+        copyState, replaceState and loadPresetState hold it themselves. It is recursive, so
+        listeners called inside such a section may take it again on the same thread. Never take it
+        on the audio thread, and never inside a state-tree listener that the parameter tree's own
+        timer can call (its flushes write "PARAM" values under the parameter tree's lock, which is
+        always taken after this one).
+    */
+    class ScopedStateChange final
+    {
+    public:
+        explicit ScopedStateChange (const ParameterManager& manager)
+            : lock (manager.stateLock)
+        {
+        }
+
+    private:
+        const juce::CriticalSection::ScopedLockType lock;
+
+        JUCE_DECLARE_NON_COPYABLE (ScopedStateChange)
+    };
+
+    /** Any thread but the audio thread. A copy of the state as the host and preset files keep
+        it: the parameters' present values (also those that no message loop has copied into the
+        tree yet) and one "hidden_param" child per hidden parameter with its present value. Made
+        under the state lock, so it never sees a change half done; it never waits for the
+        message thread.
+    */
+    juce::ValueTree copyState();
+
+    /** Any thread but the audio thread. A host restore: the tree replaces the state, under the
+        state lock, and every parameter that it names takes its value from it (the others keep
+        theirs). A tree of another root type takes the state
+        type first, so presets and host blocks written afterwards stay loadable. An invalid tree
+        is ignored. Never waits for the message thread.
+    */
+    void replaceState (const juce::ValueTree& tree);
+
+    /** The root type of the state tree, as given to createState. */
+    const juce::Identifier& getStateType() const noexcept { return stateType; }
+
     /** State-tree listener: after the state tree was replaced (host restore or preset load),
         sets every hidden parameter named by a "hidden_param" child of the new state. A child
         whose "param_name" names no parameter is skipped.
@@ -254,13 +308,19 @@ public:
     void valueTreeRedirected (juce::ValueTree& tree) override;
 
     /** Loads a preset: `data` holds `size` bytes of a state tree in JUCE's binary stream format.
-        The tree replaces the state, so preset parameters take its values; every parameter whose
-        record is not a preset parameter is then set back (with host notification) to the value
-        it held when the load started. A block that does not read as one complete, well-formed
-        tree (empty, truncated, garbage) is refused: the state stays as it was.
-        Runs on the loading thread (message thread or the constructing thread).
+        A block that does not read as one complete, well-formed tree (empty, truncated, garbage)
+        is refused: the state stays as it was. Otherwise as the overload below.
     */
     void loadPresetState (const void* data, int size);
+
+    /** Loads a preset tree: it replaces the state, under the state lock, so preset parameters
+        take its values, while every parameter whose record is not a preset parameter keeps the
+        value it held when the load started. Those values are written into `preset` before it
+        replaces the state, so neither an audio block nor a listener ever sees the preset's
+        values of them. An invalid tree is refused. Runs on the loading thread (message thread
+        or the constructing thread).
+    */
+    void loadPresetState (juce::ValueTree preset);
 
     //==============================================================================
     /** Name of the component property in which a bound control stores its parameter id. */
@@ -282,7 +342,7 @@ public:
     UpdateFifo changedIds { 2048 };          ///< audio thread (and addParam) writes and reads
     std::map<juce::String, ParamData> params;
     std::map<juce::String, LockedListeners> listeners;
-    std::atomic<std::thread::id> audioThread {};
+    std::atomic<std::uint64_t> audioThread{ 0 }; ///< thread number of the last update(); 0: none yet
     std::map<juce::String, std::atomic<float>> hiddenValues;
 
 private:
@@ -295,11 +355,18 @@ private:
     float currentValue (const ParamMap::value_type& entry) const;
     void applyOnAudioThread (ParamMap::value_type& entry, float value);
     void pushDeferred (const juce::String& key);
+    void replaceStateWith (const juce::ValueTree& tree);
+    void keepNonPresetValuesIn (juce::ValueTree& preset) const;
+    void writeHiddenValuesInto (juce::ValueTree& state) const;
+    void resync (bool recordLastValues);
 
     std::vector<ParamMap::value_type*> declarationOrder; ///< records in the order of addParam
     std::mutex deferredPushLock;                          ///< taken by producers only, never by update()
     std::atomic<bool> resyncDeferred { false };           ///< deferredChanges dropped an id
     std::atomic<bool> resyncCallbacks { false };          ///< changedIds dropped an id
+    std::map<juce::String, float> callbackValues;         ///< audio thread: value each callback last got (NaN: none)
+    juce::Identifier stateType;                           ///< root type of the state tree
+    juce::CriticalSection stateLock;                      ///< see ScopedStateChange; never taken by update()
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParameterManager)
 };

@@ -45,13 +45,18 @@ PresetManager::PresetManager (juce::AudioProcessor& processorToUse,
     , loadChooser (makeLoadRequest (folder))
     , current (juce::File(), Invalid)
 {
-    getState().addListener (this);
+    {
+        const ParameterManager::ScopedStateChange change (parameterManager);
+        getState().addListener (this);
+    }
+
     rootDir.getChildFile (UserCat.toString()).createDirectory();
     search();
 }
 
 PresetManager::~PresetManager()
 {
+    const ParameterManager::ScopedStateChange change (parameterManager);
     getState().removeListener (this);
 }
 
@@ -116,6 +121,7 @@ void PresetManager::writeCurrentPreset (const juce::String& fileText, const juce
     wanted.setProperty (CurrentPresetFileId, fileText, nullptr);
     wanted.setProperty (CurrentPresetCatId, category, nullptr);
 
+    const ParameterManager::ScopedStateChange change (parameterManager);
     auto& state = getState();
     auto child = state.getChildWithName (CurrentPresetTreeId);
 
@@ -208,10 +214,14 @@ bool PresetManager::loadPreset (const Preset& preset)
     }
 
     // Refused here, a foreign or damaged file cannot touch the state.
-    const MappedPresetFile mapped (preset.file, getState().getType());
+    const MappedPresetFile mapped (preset.file, parameterManager.getStateType());
 
     if (! mapped.holdsState())
         return false;
+
+    // One section for the load and the current preset it names: a host copy sees both or neither.
+    const ParameterManager::ScopedStateChange change (parameterManager);
+    const auto previous = getState().getChildWithName (CurrentPresetTreeId).createCopy();
 
     try
     {
@@ -222,9 +232,11 @@ bool PresetManager::loadPreset (const Preset& preset)
         else
             parameterManager.loadPresetState (mapped.getData(), mapped.getSize());
     }
-    catch (const std::exception&)
+    catch (...)
     {
-        // An exception here would otherwise end in the host's event loop.
+        // An exception here would otherwise end in the host's event loop. The state may hold the
+        // file's own current-preset child by now: it names the current preset again.
+        restoreCurrentPreset (previous, current);
         return false;
     }
 
@@ -246,7 +258,12 @@ bool PresetManager::savePreset (const juce::File& file)
         return false;
 
     const auto category = getCatFromLocation (file);
-    const auto previous = getState().getChildWithName (CurrentPresetTreeId).createCopy();
+    const auto previousCurrent = current;
+    const auto previous = [this]
+    {
+        const ParameterManager::ScopedStateChange change (parameterManager);
+        return getState().getChildWithName (CurrentPresetTreeId).createCopy();
+    }();
 
     {
         // The new file is current before the state is taken, so the saved file names itself.
@@ -259,7 +276,7 @@ bool PresetManager::savePreset (const juce::File& file)
 
     if (! SafeFileWriter::write (file, state))
     {
-        restoreCurrentPresetAfterFailedSave (previous, file, category);
+        restoreCurrentPreset (previous, previousCurrent);
         return false;
     }
 
@@ -268,14 +285,27 @@ bool PresetManager::savePreset (const juce::File& file)
     return true;
 }
 
-void PresetManager::restoreCurrentPresetAfterFailedSave (const juce::ValueTree& previous,
-                                                         const juce::File& file,
-                                                         const juce::Identifier& category)
+void PresetManager::restoreCurrentPreset (const juce::ValueTree& previous, const Preset& previousCurrent)
 {
     if (namesAPreset (previous))
+    {
         writeCurrentPreset (previous[CurrentPresetFileId].toString(), previous[CurrentPresetCatId].toString());
-    else
-        setCurrentPreset (file, category.toString());
+        return;
+    }
+
+    // No preset was current: the state must not go on naming another file.
+    {
+        const ParameterManager::ScopedStateChange change (parameterManager);
+        auto& state = getState();
+
+        if (previous.isValid())
+            state.getOrCreateChildWithName (CurrentPresetTreeId, nullptr).copyPropertiesFrom (previous, nullptr);
+        else
+            state.removeChild (state.getChildWithName (CurrentPresetTreeId), nullptr);
+    }
+
+    current = previousCurrent;
+    rescanAndUpdate();
 }
 
 void PresetManager::askForFile (PresetFileChooser& chooser, std::function<void (const juce::File&)> useFile)

@@ -103,15 +103,17 @@ public:
 
     /** Loads the preset's file into the state and makes the preset current. A missing file opens
         the load chooser instead and returns true. Returns false, changing nothing, for a file that
-        cannot be read or is not one complete state tree of the plug-in's state type, or when the
-        loader throws (the state may then be partly replaced, the current preset stays).
+        cannot be read or is not one complete state tree of the plug-in's state type
+        (ParameterManager::getStateType), or when the loader throws (the state may then be partly
+        replaced, the current preset stays). The load and the new current preset are one section
+        under the parameter manager's state lock.
     */
     bool loadPreset (const Preset& preset);
 
     /** Makes `file` the current preset and writes the processor's state into it, replacing any
         preset there. The empty file opens the save chooser instead. Returns true when the file now
         holds the state; after a failure an existing file is untouched and the previous preset is
-        current again.
+        current again (also when none was: the state then names no preset, as before).
     */
     bool savePreset (const juce::File& file);
 
@@ -137,7 +139,7 @@ private:
     void rescanAndUpdate();
     void updateList();
     void rematchCurrentPreset();
-    void restoreCurrentPresetAfterFailedSave (const juce::ValueTree& previous, const juce::File& file, const juce::Identifier& category);
+    void restoreCurrentPreset (const juce::ValueTree& previous, const Preset& previousCurrent);
 
     void askForFile (PresetFileChooser& chooser, std::function<void (const juce::File&)> useFile);
     void notifyListeners (const std::function<void (PresetManagerListener&)>& notify);

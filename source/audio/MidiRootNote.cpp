@@ -10,6 +10,9 @@ void MidiRootNote::takeNoteOnsFrom (const juce::MidiBuffer& midi) noexcept
         const int number = event.data[1];
 
         if (number >= lowestNote && number <= highestNote)
+        {
             note = number;
+            hasNote = true;
+        }
     }
 }

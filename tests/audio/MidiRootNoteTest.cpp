@@ -18,9 +18,19 @@ int rootAfter (std::initializer_list<juce::MidiMessage> messages)
 }
 } // namespace
 
-TEST (MidiRootNote, StartsAtTheLowestNote)
+TEST (MidiRootNote, StartsAtTheLowestNoteWithNoNoteTaken)
 {
     EXPECT_EQ (rootAfter ({}), 21);
+
+    MidiRootNote record;
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 64, (juce::uint8) 100), 0);
+    record.takeNoteOnsFrom (midi);
+    EXPECT_FALSE (record.hasNote) << "a note out of range is no note";
+
+    midi.addEvent (juce::MidiMessage::noteOn (1, 21, (juce::uint8) 100), 1);
+    record.takeNoteOnsFrom (midi);
+    EXPECT_TRUE (record.hasNote);
 }
 
 TEST (MidiRootNote, OnlyNoteOnsInRangeCount)

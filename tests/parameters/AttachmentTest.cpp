@@ -157,16 +157,32 @@ TEST (MessageThreadAttachmentThreads, HostThreadsChangeWhileTheEditorComesAndGoe
             proc.manager.setValue ("mix", (float) (++i % 100), true);
     });
 
+    int calls = 0, callsOffTheMessageThread = 0, callsAfterDestruction = 0, callsWithValuesNeverSet = 0;
+
     for (int round = 0; round < 200; ++round)
     {
-        std::atomic<int> seen { 0 };
-        ParameterManagerAttachment attachment (proc.manager, "mix", [&] (float) { ++seen; });
-        pumpFor (1);
+        auto alive = std::make_shared<bool> (true);
+        {
+            ParameterManagerAttachment attachment (proc.manager, "mix", [&, alive] (float v)
+                                                   {
+                ++calls;
+                callsOffTheMessageThread += juce::MessageManager::existsAndIsCurrentThread() ? 0 : 1;
+                callsAfterDestruction += *alive ? 0 : 1;
+                callsWithValuesNeverSet += (v >= 0.0f && v <= 99.0f && v == std::floor (v)) ? 0 : 1; });
+            // Most live for a moment, some long enough for the updater's timer to deliver.
+            pumpFor (round % 10 == 0 ? 40 : 1);
+        }
+        *alive = false;
     }
 
     stop = true;
     host.join();
     pumpFor (10);
+
+    EXPECT_GT (calls, 0) << "the attachments followed the host";
+    EXPECT_EQ (callsOffTheMessageThread, 0);
+    EXPECT_EQ (callsAfterDestruction, 0) << "no update of a destroyed attachment runs";
+    EXPECT_EQ (callsWithValuesNeverSet, 0);
 }
 
 //==============================================================================

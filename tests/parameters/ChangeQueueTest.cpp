@@ -199,6 +199,9 @@ TEST (ChangeQueue, ChangesDroppedByAFullFifoStillReachTheirCallbacks)
     for (const auto& [index, n] : count)
         EXPECT_EQ (n, 1) << rumblixIds()[index] << " called more than once";
 
+    // Only what changed: a callback re-run for an unchanged "oversampling" would fade the output.
+    EXPECT_EQ (count.size(), 3u) << "harmonics, mix and help";
+    EXPECT_EQ (last.at (rumblixIds().indexOf ("harmonics")), 99.0f);
     EXPECT_EQ (last.at (r.mixIndex), 5.0f);
     EXPECT_EQ (last.at (r.helpIndex), 1.0f);
     EXPECT_EQ (r.m.getLastValue ("mix"), 5.0f);

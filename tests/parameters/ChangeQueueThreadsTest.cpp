@@ -125,3 +125,32 @@ TEST (ChangeQueueThreads, UpdateStaysBoundedWhileProducersFloodIt)
     for (auto* id : { "mix", "help", "range" })
         EXPECT_EQ (m.getLastValue (id), m.getValue (id)) << id;
 }
+
+TEST (ChangeQueueThreads, ANewThreadThatGetsAnEndedAudioThreadsIdIsNotTheAudioThread)
+{
+    // The system hands the id of an ended thread on to a new one (glibc reuses the thread's
+    // control block at once). Such a thread must still defer its changes: applying them as the
+    // audio thread would push into the audio thread's own FIFO from a second producer.
+    TestProcessor proc;
+    auto& m = proc.manager;
+    std::thread::id endedAudioThread;
+    runOnOtherThread ([&]
+                      { m.update(); endedAudioThread = std::this_thread::get_id(); });
+
+    bool reused = false;
+
+    for (int attempt = 0; attempt < 50 && ! reused; ++attempt)
+        runOnOtherThread ([&]
+                          {
+            if (std::this_thread::get_id() != endedAudioThread)
+                return;
+
+            reused = true;
+            m.setValue ("mix", 20.0f, true); });
+
+    if (! reused)
+        GTEST_SKIP() << "the system gave no new thread the ended thread's id";
+
+    EXPECT_EQ (m.deferredChanges.getNumReady(), 1) << "deferred like any other thread's change";
+    EXPECT_EQ (m.getLastValue ("mix"), 50.0f) << "not applied as if on the audio thread";
+}

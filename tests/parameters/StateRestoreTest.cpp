@@ -57,11 +57,8 @@ TEST (StateRestore, PresetLoadSetsPresetParametersAndKeepsTheOthersAsTheUserSees
     EXPECT_EQ (m.getValue ("graphRange"), 0.0f);
     EXPECT_FALSE (m.loadingState.load());
 
-    // Its listeners heard the preset's value and the restore.
-    const auto calls = listener.getCalls();
-    ASSERT_EQ (calls.size(), 2u);
-    EXPECT_NEAR (calls[0].value, -12.0f, 1e-4f);
-    EXPECT_NEAR (calls[1].value, 6.0f, 1e-4f);
+    // The preset's value never reached the parameter: its listeners heard nothing.
+    EXPECT_TRUE (listener.getCalls().empty());
     m.listeners.at ("input_gain").remove (&listener);
 
     // The next block applies all of it.
@@ -69,6 +66,41 @@ TEST (StateRestore, PresetLoadSetsPresetParametersAndKeepsTheOthersAsTheUserSees
     proc.updateOnAudioThread();
     EXPECT_NEAR (m.getLastValue ("input_gain"), 6.0f, 1e-4f);
     EXPECT_NEAR (m.getLastValue ("focus"), 160.0f, 1e-3f);
+}
+
+TEST (StateRestore, ABlockDuringAPresetLoadNeverAppliesThePresetsValuesOfKeptParameters)
+{
+    TestProcessor proc;
+    auto& m = proc.manager;
+    proc.updateOnAudioThread();
+    const auto preset = presetWith ({ { "input_gain", -12.0f }, { "power", 0.0f }, { "mix", 10.0f }, { "solo", 1.0f } });
+
+    // The block lands when "solo" takes the preset's value: the parameter tree has handled
+    // "input_gain", "mix" and "power" by then (it goes by id).
+    struct BlockDuringTheLoad : PM::Listener
+    {
+        explicit BlockDuringTheLoad (TestProcessor& p)
+            : proc (p)
+        {
+        }
+        void parameterChanged (const juce::String&, float) override { proc.updateOnAudioThread(); }
+        TestProcessor& proc;
+    } blockDuringTheLoad (proc);
+
+    m.listeners.at ("solo").add (&blockDuringTheLoad);
+    proc.log.clear();
+    m.loadPresetState (preset.getData(), (int) preset.getSize());
+    m.listeners.at ("solo").remove (&blockDuringTheLoad);
+
+    const auto ids = rumblixIds();
+    std::map<juce::String, float> applied;
+
+    for (const auto& c : proc.log.snapshot())
+        applied[ids[c.index]] = c.value;
+
+    EXPECT_EQ (applied.count ("mix"), 1u) << "the block ran inside the load";
+    EXPECT_EQ (applied.count ("input_gain"), 0u) << "applied " << applied["input_gain"];
+    EXPECT_EQ (applied.count ("power"), 0u) << "applied " << applied["power"];
 }
 
 TEST (StateRestore, InitialPresetLoadBeforeAnyAudioKeepsNonPresetDefaults)

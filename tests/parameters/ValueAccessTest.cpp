@@ -99,11 +99,16 @@ TEST (ValueAccess, HostNotificationAndGesturesReachTheJuceParameter)
     EXPECT_EQ (host.getEvents(), juce::StringArray ({ "begin", "value 0.200", "end" }));
     EXPECT_EQ (listener.getCalls().size(), 1u);
 
-    // Without host notification only the JUCE parameter's own value moves.
-    host.clear();
+    // Without host notification only the JUCE parameter's own value moves: neither the host nor
+    // the manager's listeners hear of it.
+    HostRecorder powerHost (*m.getParam ("power"));
+    RecordingListener powerListener;
+    m.listeners.at ("power").add (&powerListener);
     m.setValue ("power", 0.0f, false);
     EXPECT_EQ (m.getParam ("power")->getValue(), 0.0f);
-    EXPECT_TRUE (host.getEvents().isEmpty());
+    EXPECT_TRUE (powerHost.getEvents().isEmpty());
+    EXPECT_TRUE (powerListener.getCalls().empty());
+    m.listeners.at ("power").remove (&powerListener);
 
     EXPECT_EQ (m.getParam ("host_bypass"), proc.getParameters()[1]);
     m.listeners.at ("mix").remove (&listener);

@@ -1,4 +1,5 @@
 #include "ProcessorTestRig.h"
+#include "parameters/ValueMappings.h"
 
 namespace
 {
@@ -69,12 +70,26 @@ TEST_F (ProcessorTest, MidiNotesChooseTheRootOnlyInMidiMode)
     EXPECT_FLOAT_EQ (get ("focusNotes"), 29.0f) << "the last note-on in range wins, on any channel";
 }
 
-TEST_F (ProcessorTest, MidiModeWithoutNotesSelectsA0)
+TEST_F (ProcessorTest, MidiModeKeepsTheRestoredRootNoteUntilANoteArrives)
 {
+    // A project saved in "Midi" mode, reopened: the root note stays, the first note moves it.
     prepared();
     set ("key", 2.0f);
-    run (blockSize);
-    EXPECT_FLOAT_EQ (get ("focusNotes"), 0.0f);
+    set ("focusNotes", 30.0f);
+    const auto saved = stateBlock();
+
+    ProcessorTestRig reopened;
+    reopened.prepared().setStateInformation (saved.getData(), (int) saved.getSize());
+    reopened.run (blockSize * 4);
+    EXPECT_FLOAT_EQ (reopened.get ("focusNotes"), 30.0f);
+    EXPECT_NEAR (reopened.processor->effect.enhancer.focusHz, ValueMappings::rootNoteFrequency (30.0f), 1.0e-3);
+
+    reopened.set ("focusNotes", 20.0f);
+    reopened.run (blockSize);
+    EXPECT_FLOAT_EQ (reopened.get ("focusNotes"), 20.0f) << "a choice made before any note stays too";
+
+    reopened.run (blockSize, 0.5f, blockSize, noteOn (45));
+    EXPECT_FLOAT_EQ (reopened.get ("focusNotes"), 24.0f);
 }
 
 TEST_F (ProcessorTest, HostHearsOfAMidiRootNoteOnceNotEveryBlock)
@@ -127,6 +142,22 @@ TEST_F (ProcessorTest, SwitchingOnAndOffWithinOneFadeReadsTheFinalValue)
 
     EXPECT_EQ (processor->getLatencySamples(), 0);
     EXPECT_EQ (processor->oversampler->getOversamplingFactor(), (size_t)1);
+}
+
+TEST_F (ProcessorTest, AFullChangeQueueNeitherFadesNorSilencesTheOutput)
+{
+    // No audio runs while a knob is dragged for long: more changes wait than the queue holds.
+    prepared();
+    set ("power", 0.0f); // the dry path passes the input, so a fade would be plain to see
+    run ((int) sampleRate);
+
+    for (int i = 0; i < 3000; ++i)
+        set ("mix", (float) (i % 100));
+
+    const auto output = run (fadeSamples * 2);
+    EXPECT_GT (peak (output, fadeSamples - 256, 512), 0.45f) << "no fade to silence";
+    EXPECT_FALSE (processor->switchFadeGain.isSmoothing());
+    EXPECT_EQ (processor->effect.enhancer.boost, ValueMappings::boostFromMix (99.0f)) << "the last change still applies";
 }
 
 TEST_F (ProcessorTest, LongerBlockThanPreparedIsProcessedInPreparedSlices)

@@ -97,9 +97,10 @@ TEST_F (ProcessorTest, BlocksThatHoldNoStateAreIgnored)
     EXPECT_FLOAT_EQ (get ("mix"), 70.0f);
 }
 
-TEST_F (ProcessorTest, StateOfAnotherRootTypeIsTakenAndWrittenBack)
+TEST_F (ProcessorTest, StateOfAnotherRootTypeIsTakenAsThisPlugInsOwn)
 {
     create();
+    processor->savePreset ("Before");
     auto foreign = stateTree();
     juce::ValueTree renamed ("Another_state");
     renamed.copyPropertiesAndChildrenFrom (foreign, nullptr);
@@ -109,7 +110,21 @@ TEST_F (ProcessorTest, StateOfAnotherRootTypeIsTakenAndWrittenBack)
     processor->setStateInformation (block.getData(), (int)block.getSize());
 
     EXPECT_FLOAT_EQ (get ("mix"), 20.0f);
-    EXPECT_EQ (stateTree().getType().toString(), "Another_state");
+    EXPECT_EQ (stateTree().getType().toString(), "Rumblix_state");
+
+    // Presets keep working: the earlier one loads, and a new one loads in a new instance.
+    auto& presets = *processor->presetManager;
+    const auto before = presetRoot.user().getChildFile ("Before.olp");
+    EXPECT_TRUE (presets.loadPreset (orlune::PresetManager::Preset (before, "User")));
+    EXPECT_FLOAT_EQ (get ("mix"), 50.0f);
+
+    set ("mix", 30.0f);
+    processor->savePreset ("After");
+    ProcessorTestRig other;
+    other.create();
+    const auto after = presetRoot.user().getChildFile ("After.olp");
+    EXPECT_TRUE (other.processor->presetManager->loadPreset (orlune::PresetManager::Preset (after, "User")));
+    EXPECT_FLOAT_EQ (other.get ("mix"), 30.0f);
 }
 
 TEST_F (ProcessorTest, RestoredStateWithoutHiddenChildrenGetsThemBack)
@@ -177,6 +192,29 @@ TEST_F (ProcessorPresetTest, LoadKeepsTheEditorScale)
     state().setProperty ("scale_fac_id", 1.4, nullptr);
     load (preset);
     EXPECT_EQ ((double)state()["scale_fac_id"], 1.4);
+}
+
+TEST_F (ProcessorPresetTest, ALoadThatFailsInsideTheProcessorsLoaderLeavesTheCurrentPreset)
+{
+    const auto good = writePreset ("Factory/Good.olp", [] (juce::ValueTree&) {});
+    const auto other = writePreset ("Factory/Other.olp", [] (juce::ValueTree& tree)
+                                    { tree.getChildWithProperty ("id", "focus").setProperty ("value", 200.0, nullptr); });
+    load (good);
+    auto& presets = *processor->presetManager;
+    ASSERT_EQ (presets.getCurrentPreset().name.toString(), "Good");
+
+    // A listener of the parameter manager that fails while the preset's values arrive.
+    struct FailingListener : orlune::ParameterManager::Listener
+    {
+        void parameterChanged (const juce::String&, float) override { throw std::runtime_error ("listener failed"); }
+    } failing;
+    processor->parameterManager.listeners.at ("focus").add (&failing);
+
+    EXPECT_FALSE (presets.loadPreset (orlune::PresetManager::Preset (other, "Factory")));
+    processor->parameterManager.listeners.at ("focus").remove (&failing);
+
+    EXPECT_EQ (presets.getCurrentPreset().name.toString(), "Good");
+    EXPECT_EQ (state().getChildWithName ("Curr_Preset")["Curr_File"].toString(), good.getFullPathName());
 }
 
 TEST_F (ProcessorPresetTest, GarbledPresetFileChangesNothing)

@@ -4,28 +4,41 @@
 
 namespace
 {
+using ScopedStateChange = orlune::ParameterManager::ScopedStateChange;
+
 /** A host that saves and restores the plug-in state from its own thread. */
 class ProcessorStateThreads : public ProcessorTest
 {
 protected:
+    /** Host thread: `rounds` saves, each followed by a restore of that block or of the initial
+        one; every saved block goes to `checkBlock`.
+    */
+    std::thread startHost (int rounds, std::function<void (const juce::ValueTree&)> checkBlock = {})
+    {
+        initial = stateBlock();
+
+        return std::thread ([this, rounds, checkBlock]
+                            {
+                                for (int round = 0; round < rounds; ++round)
+                                {
+                                    juce::MemoryBlock block;
+                                    processor->getStateInformation (block);
+
+                                    if (checkBlock)
+                                        checkBlock (juce::ValueTree::readFromData (block.getData(), block.getSize()));
+
+                                    const auto& restore = round % 2 == 0 ? block : initial;
+                                    processor->setStateInformation (restore.getData(), (int) restore.getSize());
+                                }
+
+                                hostDone.signal(); });
+    }
+
     void runWhileHostSavesAndRestores (const std::function<void (int)>& messageThreadWork)
     {
-        std::atomic<bool> hostDone{false};
-        const auto initial = stateBlock();
+        auto host = startHost (40);
 
-        std::thread host ([&]
-                          {
-                                  for (int round = 0; round < 40; ++round)
-                                  {
-                                      juce::MemoryBlock block;
-                                      processor->getStateInformation (block);
-                                      processor->setStateInformation (round % 2 == 0 ? block.getData() : initial.getData(),
-                                                                      (int) (round % 2 == 0 ? block.getSize() : initial.getSize()));
-                                  }
-
-                                  hostDone = true; });
-
-        for (int step = 0; ! hostDone; ++step)
+        for (int step = 0; ! hostDone.wait (0); ++step)
         {
             messageThreadWork (step);
             juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
@@ -34,8 +47,68 @@ protected:
         host.join();
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     }
+
+    juce::MemoryBlock initial;
+    juce::WaitableEvent hostDone{ true };
 };
 } // namespace
+
+TEST_F (ProcessorStateThreads, HostStateCallsNeverWaitForABlockedMessageThread)
+{
+    create();
+    set ("mix", 20.0f);
+
+    // The message thread waits for the host thread, as a host's main thread may while its own
+    // thread saves: the calls must finish without it (waiting for it would take seconds).
+    auto host = startHost (2);
+    EXPECT_TRUE (hostDone.wait (1500)) << "the state calls waited for the message thread";
+    host.join();
+
+    EXPECT_FLOAT_EQ (get ("mix"), 20.0f);
+    EXPECT_TRUE (stateTree().hasType ("Rumblix_state"));
+}
+
+TEST_F (ProcessorStateThreads, HostStateCallsNeverSeeATreeChangeHalfDone)
+{
+    create();
+    processor->savePreset ("First");
+    const auto file = presetRoot.user().getChildFile ("First.olp");
+    auto& presets = *processor->presetManager;
+
+    // The message thread is busy changing the tree the whole time and runs no message loop.
+    // Each of its sections writes two properties together; a host copy holds both or neither.
+    std::atomic<int> halfDone{ 0 };
+    auto host = startHost (30, [&halfDone] (const juce::ValueTree& saved)
+                           {
+                               if (! saved.hasType ("Rumblix_state") || saved["first"] != saved["second"])
+                                   ++halfDone; });
+
+    std::thread automation ([this]
+                            {
+                                for (int i = 0; ! hostDone.wait (0); ++i)
+                                    set ("harmonics", (float) (i % 100)); });
+
+    for (int step = 0; ! hostDone.wait (0); ++step)
+    {
+        {
+            const ScopedStateChange change (processor->parameterManager);
+            auto& state = processor->parameterManager.apvts->state;
+            state.setProperty ("first", step, nullptr);
+            state.setProperty ("second", step, nullptr);
+        }
+
+        if (step % 3 == 0)
+            presets.loadPreset (orlune::PresetManager::Preset (file, "User"));
+        else
+            presets.setCurrentPreset (file, "User");
+    }
+
+    host.join();
+    automation.join();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+    EXPECT_EQ (halfDone.load(), 0);
+}
 
 TEST_F (ProcessorStateThreads, HostStateCallsWhileTheEditorChangesTheTree)
 {
@@ -43,8 +116,11 @@ TEST_F (ProcessorStateThreads, HostStateCallsWhileTheEditorChangesTheTree)
 
     runWhileHostSavesAndRestores ([this] (int step)
                                   {
-                                      auto& state = processor->parameterManager.apvts->state;
-                                      state.setProperty ("scale_fac_id", 1.0 + (step % 5) * 0.1, nullptr);
+                                      {
+                                          const ScopedStateChange change (processor->parameterManager);
+                                          processor->parameterManager.apvts->state.setProperty ("scale_fac_id", 1.0 + (step % 5) * 0.1, nullptr);
+                                      }
+
                                       set ("mix", (float) (step % 100));
                                       set ("graphRange", (float) (step % 2)); });
 

@@ -272,6 +272,33 @@ TEST_F (PresetLoadSave, AFailedSaveLeavesTheOldFileAndTheCurrentPreset)
     EXPECT_TRUE (store->getPresetsInCategory ("User").isEmpty());
 }
 
+TEST_F (PresetLoadSave, AFailedSaveWhileNoPresetIsCurrentLeavesNoneCurrent)
+{
+    {
+        const ScopedFileSizeLimit limit (64);
+        EXPECT_FALSE (store->savePreset (fileAt ("User/New.olp")));
+    }
+
+    pump();
+    EXPECT_FALSE (processor.getState().getChildWithName (PresetManager::CurrentPresetTreeId).isValid())
+        << "the state names no preset, as before the save";
+    EXPECT_EQ (currentPreset(), "Default Preset/Default Preset");
+    EXPECT_EQ (listener.takeEvents().back(), "changed Default Preset/Default Preset");
+
+    // The same after a restore that named no preset file.
+    auto restored = processor.getState().createCopy();
+    restored.getOrCreateChildWithName (PresetManager::CurrentPresetTreeId, nullptr).setProperty (PresetManager::CurrentPresetFileId, "", nullptr);
+    processor.parameterManager.replaceState (restored);
+    {
+        const ScopedFileSizeLimit limit (64);
+        EXPECT_FALSE (store->savePreset (fileAt ("User/New.olp")));
+    }
+
+    pump();
+    EXPECT_EQ (processor.getState().getChildWithName (PresetManager::CurrentPresetTreeId)[PresetManager::CurrentPresetFileId].toString(), "");
+    EXPECT_EQ (currentPreset(), "Default Preset/Default Preset");
+}
+
 TEST_F (PresetLoadSave, SavingOntoAFolderOrIntoAMissingFolderFailsAndChangesNothing)
 {
     ASSERT_TRUE (store->loadPreset (presetAt ("Factory/Warm.olp")));

@@ -45,14 +45,13 @@ public:
 
     void getStateInformation (juce::MemoryBlock& destData) override
     {
-        // copyState brings the tree up to date with the parameters' values first.
         juce::MemoryOutputStream stream (destData, false);
-        parameterManager.apvts->copyState().writeToStream (stream);
+        parameterManager.copyState().writeToStream (stream);
     }
 
     void setStateInformation (const void* data, int sizeInBytes) override
     {
-        parameterManager.apvts->replaceState (juce::ValueTree::readFromData (data, (size_t) sizeInBytes));
+        parameterManager.replaceState (juce::ValueTree::readFromData (data, (size_t) sizeInBytes));
     }
 
 
