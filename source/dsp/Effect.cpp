@@ -40,28 +40,39 @@ void Effect::processBuffer (juce::AudioBuffer<float>& buffer)
                       buffer.getNumSamples());
 }
 
+bool Effect::isIdle() const noexcept
+{
+    // Silence into an enhancer at rest writes only zeros into its pre-delay ring; once it has
+    // done so for longer than the ring is, the enhancer has nothing left to decay. A block of
+    // silence then comes out as it went in: silence through the enhancer, mixed at a steady
+    // level with a steadily scaled dry copy of silence.
+    return idleSkippingAllowed && idleDetector.isSettled() && ! isSilent() && isMixSteady() && dryRamp.isSteadyAt (getDryRampTarget()) && enhancer.isAtRest() && enhancer.isSteady();
+}
+
+void Effect::skipSilence (int numFrames) noexcept
+{
+    jassert (isIdle());
+    enhancer.skipSilentFrames (numFrames);
+    idleDetector.count (true, numFrames);
+    skippedFrames += juce::jmax (0, numFrames);
+}
+
 bool Effect::skipIdleBlock (juce::AudioBuffer<float>& block)
 {
     // Without channels the enhancer does not run, not even to feed the displays.
     if (block.getNumChannels() == 0)
         return false;
 
-    // Silence into an enhancer at rest writes only zeros into its pre-delay ring; once it has
-    // done so for longer than the ring is, the enhancer has nothing left to decay.
-    const auto quiet = IdleDetector::isDigitalSilence (block) && enhancer.isAtRest();
-    const auto settled = idleDetector.hasSettledBefore (quiet, block.getNumSamples());
+    const auto silent = IdleDetector::isDigitalSilence (block);
 
-    // The block already holds what the full path would give: silence through the enhancer,
-    // mixed at a steady level with a steadily scaled dry copy of silence.
-    const auto idle = settled && idleSkippingAllowed && isMixSteady() && dryRamp.isSteadyAt (getDryRampTarget()) && enhancer.isSteady();
-
-    if (idle)
+    if (silent && isIdle())
     {
-        enhancer.skipSilentFrames (block.getNumSamples());
-        skippedFrames += block.getNumSamples();
+        skipSilence (block.getNumSamples());
+        return true;
     }
 
-    return idle;
+    idleDetector.count (silent && enhancer.isAtRest(), block.getNumSamples());
+    return false;
 }
 
 double Effect::getDryRampTarget() const noexcept

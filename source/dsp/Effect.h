@@ -39,6 +39,14 @@ public:
         off runs every block in full, which gives exactly the same results, only slower. */
     void setIdleSkipping (bool allowed) noexcept { idleSkippingAllowed = allowed; }
 
+    /** Whether a block of digital silence would now pass untouched: the effect has been idle
+        long enough and nothing moves. */
+    bool isIdle() const noexcept;
+
+    /** Stands for process() on a block of numFrames frames of digital silence while isIdle():
+        does the bookkeeping of such a block (the displays get their values) and nothing else. */
+    void skipSilence (int numFrames) noexcept;
+
     /** How many frames of silence the effect has skipped since it was built. */
     juce::int64 getSkippedFrames() const noexcept { return skippedFrames; }
 

@@ -9,19 +9,16 @@ void IdleDetector::prepare (int memoryFrames) noexcept
     quietFrames = 0;
 }
 
-bool IdleDetector::hasSettledBefore (bool quiet, int numFrames) noexcept
+void IdleDetector::count (bool quiet, int numFrames) noexcept
 {
-    if (! quiet)
+    if (! quiet || framesNeeded < 0)
     {
         quietFrames = 0;
-        return false;
+        return;
     }
-
-    const auto settled = quietFrames >= framesNeeded;
 
     // Stops at what is needed, so that a silence of any length cannot overflow the count.
     quietFrames += juce::jmin (framesNeeded - quietFrames, juce::jmax (0, numFrames));
-    return settled;
 }
 
 bool IdleDetector::isDigitalSilence (const juce::AudioBuffer<float>& block) noexcept

@@ -7,23 +7,28 @@
 TEST (IdleDetector, SettlesOnlyOnceQuietFramesCoverTheMemoryAndSoundStartsOver)
 {
     IdleDetector detector;
-    EXPECT_FALSE (detector.hasSettledBefore (true, 1'000'000)) << "unprepared";
-    EXPECT_FALSE (detector.hasSettledBefore (true, 1)) << "unprepared, however long the silence";
+    const auto countAndCheck = [&detector] (bool quiet, int numFrames)
+    {
+        detector.count (quiet, numFrames);
+        return detector.isSettled();
+    };
+
+    EXPECT_FALSE (countAndCheck (true, std::numeric_limits<int>::max())) << "unprepared, however long the silence";
 
     // A memory of 100 frames and the few frames in which zeros settle: 116 quiet frames.
     detector.prepare (100);
-    EXPECT_FALSE (detector.hasSettledBefore (true, 100));
-    EXPECT_FALSE (detector.hasSettledBefore (true, 15));
-    EXPECT_FALSE (detector.hasSettledBefore (true, 1)) << "115 frames before this block";
-    EXPECT_TRUE (detector.hasSettledBefore (true, 1)) << "116 frames before this block";
-    EXPECT_TRUE (detector.hasSettledBefore (true, std::numeric_limits<int>::max())) << "the count cannot overflow";
-    EXPECT_TRUE (detector.hasSettledBefore (true, 64));
+    EXPECT_FALSE (countAndCheck (true, 100));
+    EXPECT_FALSE (countAndCheck (true, 15));
+    EXPECT_TRUE (countAndCheck (true, 1));
+    EXPECT_TRUE (countAndCheck (true, std::numeric_limits<int>::max())) << "the count cannot overflow";
+    EXPECT_TRUE (countAndCheck (true, 64));
 
-    EXPECT_FALSE (detector.hasSettledBefore (false, 64));
-    EXPECT_FALSE (detector.hasSettledBefore (true, 64)) << "sound started the count over";
+    EXPECT_FALSE (countAndCheck (false, 64));
+    EXPECT_FALSE (countAndCheck (true, 115)) << "sound started the count over";
+    EXPECT_TRUE (countAndCheck (true, 1));
 
     detector.prepare (100);
-    EXPECT_FALSE (detector.hasSettledBefore (true, 64)) << "preparing starts the count over";
+    EXPECT_FALSE (detector.isSettled()) << "preparing starts the count over";
 }
 
 TEST (IdleDetector, OnlyPositiveZerosInEveryChannelAreSilence)
