@@ -1,8 +1,10 @@
 #include "PluginProcessor.h"
 #include "audio/NonFiniteSamples.h"
 #include "parameters/ValueMappings.h"
+#include "presets/PresetRootDirectory.h"
 
 #include <benchmark/benchmark.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cmath>
 
@@ -83,6 +85,79 @@ void effectProcess (benchmark::State& state)
     const auto hostSecondsPerBlock = (double) hostBlockSize / hostRate;
     state.counters["xRealTime"] = benchmark::Counter (hostSecondsPerBlock, benchmark::Counter::kIsIterationInvariantRate);
 }
+/** A preset root of its own, so that the processor neither reads nor creates anything in the
+    user's preset folder. */
+class TemporaryPresetRoot
+{
+public:
+    TemporaryPresetRoot()
+        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("RumblixBenchmark-" + juce::Uuid().toString()))
+        , rootOverride ((folder.createDirectory(), folder))
+    {
+    }
+
+    ~TemporaryPresetRoot() { folder.deleteRecursively(); }
+
+private:
+    juce::File folder;
+    PresetRootDirectory::ScopedOverride rootOverride;
+};
+
+/** Real-time factor of the whole processor at its parameter defaults (the engine, the
+    oversampler, the fades), at 48 kHz stereo in blocks of 512, fed music or digital silence.
+    Silence comes after music and lasts long enough for the instance to go idle: an idle
+    instance must cost a small fraction of a playing one. "idle" is the share of the timed
+    frames the effect skipped. */
+void processorProcess (benchmark::State& state)
+{
+    const auto silent = state.range (0) != 0;
+    const auto oversampling = state.range (1) != 0;
+
+    TemporaryPresetRoot presetRoot;
+    OrluneAudioProcessor processor;
+    processor.parameterManager.setValue ("oversampling", oversampling ? 1.0f : 0.0f, true);
+    processor.prepareToPlay (hostRate, hostBlockSize);
+
+    juce::AudioBuffer<float> music (2, hostBlockSize), block (2, hostBlockSize);
+    fillTestSignal (music, hostRate);
+    std::vector<float> display ((size_t) (2 * hostBlockSize));
+    juce::MidiBuffer midi;
+
+    const auto runBlock = [&] (bool silence)
+    {
+        if (silence)
+            block.clear();
+        else
+            block.makeCopyOf (music, true);
+
+        processor.processBlock (block, midi);
+
+        // The displays' reader, so that the FIFOs never fill up and drop pushes cheaply.
+        processor.effect.enhancer.cleanFifo.pull (display.data(), (int) display.size());
+        processor.effect.enhancer.harmonicsFifo.pull (display.data(), (int) display.size());
+    };
+
+    // Past the start-up fades into playing; for silence on through the decay into idle (5 s).
+    for (int i = 0; i < 200; ++i)
+        runBlock (false);
+
+    for (int i = 0; silent && i < 470; ++i)
+        runBlock (true);
+
+    const auto skippedBefore = processor.effect.getSkippedFrames();
+
+    for (auto _ : state)
+    {
+        runBlock (silent);
+        benchmark::DoNotOptimize (block.getReadPointer (0));
+    }
+
+    const auto processedFrames = (double) state.iterations() * hostBlockSize * (oversampling ? 2 : 1);
+    state.counters["idle"] = (double) (processor.effect.getSkippedFrames() - skippedBefore) / processedFrames;
+
+    const auto hostSecondsPerBlock = (double) hostBlockSize / hostRate;
+    state.counters["xRealTime"] = benchmark::Counter (hostSecondsPerBlock, benchmark::Counter::kIsIterationInvariantRate);
+}
 } // namespace
 
 BENCHMARK (effectProcess)
@@ -90,4 +165,22 @@ BENCHMARK (effectProcess)
     ->ArgsProduct ({ { 0, 1, 2 }, { 0, 1 } })
     ->Unit (benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+BENCHMARK (processorProcess)
+    ->ArgNames ({ "silent", "oversampling" })
+    ->ArgsProduct ({ { 0, 1 }, { 0, 1 } })
+    ->Unit (benchmark::kMicrosecond);
+
+int main (int argc, char** argv)
+{
+    // The processor's parameter tree needs JUCE's message machinery, though nothing here runs it.
+    const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+
+    benchmark::Initialize (&argc, argv);
+
+    if (benchmark::ReportUnrecognizedArguments (argc, argv))
+        return 1;
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

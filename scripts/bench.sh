@@ -2,7 +2,8 @@
 # Benchmarks, run by hand (CI does not): the engine's Google Benchmark program when the build has
 # one, then the LV2 build against Debian's Calf Bass Enhancer in lv2bench, both at their default
 # settings, in one process per run. Each run prints both real-time factors and their ratio; the
-# script fails when the median ratio over the runs is below 2.
+# script fails when the median ratio over the runs is below 2. Each run then times both on digital
+# silence (an idle track) and prints those factors as well.
 # Usage: scripts/bench.sh [SECONDS_OF_AUDIO [RUNS]]
 # LV2BENCH_SOURCE names lv2bench.c when it is not in shared/tools/ beside the repository.
 set -euo pipefail
@@ -73,6 +74,11 @@ for run in $(seq "$runs"); do
 
     ratios+=("$(awk -v ours="$ours" -v peer="$peer" 'BEGIN { printf "%.2f", ours / peer }')")
     echo "run $run: Rumblix x$ours, Calf Bass Enhancer x$peer: ratio ${ratios[-1]}"
+
+    # An idle track: the same run on digital silence, for the figures only.
+    output="$(LV2BENCH_SIGNAL=silence "$lv2bench" "$seconds" 48000 512 "$peer_uri" "$rumblix_uri")"
+    echo "$output"
+    echo "run $run, silence: Rumblix x$(realtime_factor "$rumblix_uri" "$output"), Calf Bass Enhancer x$(realtime_factor "$peer_uri" "$output")"
 done
 
 # The median, so that one run disturbed by the machine's other work does not decide.

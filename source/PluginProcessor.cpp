@@ -16,6 +16,11 @@ using ParamType = orlune::ParameterManager::ParamType;
 const juce::Identifier scaleProperty ("scale_fac_id");
 
 constexpr double switchFadeSeconds = 0.04;
+
+// Host frames of silence in and out after which the 2x oversampler's filters hold exact zeros:
+// they decay below JUCE's snap-to-zero threshold within about 1000 frames from any finite
+// level, and snap there at the end of a block.
+constexpr int oversamplerMemoryFrames = 4096;
 constexpr int midiKeyIndex = 2;
 
 // Mono or stereo only (see isBusesLayoutSupported).
@@ -397,6 +402,7 @@ void OrluneAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
 
     processSpec = {sampleRate, maximumBlockSize, channels};
     oversampler->initProcessing ((size_t)samplesPerBlock);
+    oversamplerIdle.prepare (factor > 1 ? oversamplerMemoryFrames : 0);
 
     // The effect sizes its wet ramps and buffers and takes the processing rate itself.
     effect.initialize (getEffectSpec (processSpec, oversampler->getOversamplingFactor()));
@@ -443,7 +449,32 @@ void OrluneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 void OrluneAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int numChannels, int startSample, int numSamples)
 {
     juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), (size_t)numChannels, (size_t)startSample, (size_t)numSamples);
+    const juce::AudioBuffer<float> slice (buffer.getArrayOfWritePointers(), numChannels, startSample, numSamples);
+    const auto silent = IdleDetector::isDigitalSilence (slice);
 
+    // Silence through an oversampler and an effect that both rest comes out as it went in.
+    if (silent && oversamplerIdle.isSettled() && effect.isIdle())
+    {
+        effect.skipSilence (numSamples * (int)oversampler->getOversamplingFactor());
+        oversamplerIdle.count (true, numSamples);
+
+        if (switchFadeGain.isSmoothing())
+            switchFadeGain.process (juce::dsp::ProcessContextReplacing<float> (block));
+    }
+    else
+    {
+        processThroughOversampler (block, numChannels, silent);
+    }
+
+    if (switchFadeHasFinished())
+    {
+        prepareToPlay (lastSampleRate, lastBlockSize);
+        switchFadeGain.setGainLinear (1.0f);
+    }
+}
+
+void OrluneAudioProcessor::processThroughOversampler (juce::dsp::AudioBlock<float>& block, int numChannels, bool silentInput)
+{
     auto upsampled = oversampler->processSamplesUp (block);
 
     // Refers to the oversampler's channels without copying; up to 32 channel pointers live inside
@@ -456,14 +487,11 @@ void OrluneAudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int n
     juce::AudioBuffer<float> oversampled (channelPointers, numChannels, (int)upsampled.getNumSamples());
     effect.process (oversampled);
 
+    // The oversampler's filters come to rest once silence has gone both in and out of them.
+    oversamplerIdle.count (silentInput && IdleDetector::isDigitalSilence (oversampled), (int)block.getNumSamples());
+
     oversampler->processSamplesDown (block);
     switchFadeGain.process (juce::dsp::ProcessContextReplacing<float> (block));
-
-    if (switchFadeHasFinished())
-    {
-        prepareToPlay (lastSampleRate, lastBlockSize);
-        switchFadeGain.setGainLinear (1.0f);
-    }
 }
 
 bool OrluneAudioProcessor::switchFadeHasFinished() const noexcept

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "audio/MidiRootNote.h"
 #include "dsp/Effect.h"
+#include "dsp/IdleDetector.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
@@ -113,6 +114,9 @@ private:
     double lastSampleRate = 44100.0;
     int lastBlockSize = 512;
 
+    /** Tells when the oversampler's filters hold only zeros, so that an idle block can pass it by. */
+    IdleDetector oversamplerIdle;
+
     //==============================================================================
     void declareParameters();
     void installTextFunctions();
@@ -125,6 +129,7 @@ private:
 
     bool isPrepared() const noexcept;
     void processSlice (juce::AudioBuffer<float>& buffer, int numChannels, int startSample, int numSamples);
+    void processThroughOversampler (juce::dsp::AudioBlock<float>& block, int numChannels, bool silentInput);
     bool switchFadeHasFinished() const noexcept;
 
     void presetStateLoader (const void* data, int sizeInBytes);

@@ -64,6 +64,12 @@ bool MixableEffectBase::isSilent() const noexcept
     return ! (powered && mixPercent != 0.0) && (int) getCurrentLevel() == (int) silenceDb;
 }
 
+bool MixableEffectBase::isMixSteady() const noexcept
+{
+    // Every ramp follows the first, so the first tells for all.
+    return pendingChange == nullptr && (wetGainRamps.empty() || ! wetGainRamps.front().isSmoothing());
+}
+
 //==============================================================================
 void MixableEffectBase::prepareWetRamps (int numChannels, double processingRate)
 {
@@ -138,6 +144,9 @@ void MixableEffectBase::processSection (juce::AudioBuffer<float>& block)
         processBufferDry (block);
         return;
     }
+
+    if (skipIdleBlock (block))
+        return;
 
     const auto numChannels = block.getNumChannels();
     const auto numSamples = block.getNumSamples();

@@ -21,6 +21,9 @@ namespace orlune
     block and then restores the power last asked for through setIsPowered(). While a change
     waits, the effect stays off whatever is asked; the last deferred change wins.
 
+    A derived effect may let blocks that would come out unchanged pass untouched, neither
+    running nor mixed (see skipIdleBlock()).
+
     After the frame has been prepared and before its first block, nothing has been heard,
     so a change of power takes effect at once instead of fading.
 
@@ -86,6 +89,18 @@ protected:
 
     /** Processes the dry copy (or the whole block while silent). */
     virtual void processBufferDry (juce::AudioBuffer<float>&) {}
+
+    /** Called with every block the effect is about to run on, before anything is mixed.
+        Returning true leaves the block exactly as it is, with neither the effect nor the mix
+        run for it: a derived effect returns true only when the full path would give the block
+        back unchanged and change nothing a later block sees (silence into an effect with
+        nothing left to decay, say), and then does the bookkeeping of the skipped run itself.
+        The frame's own part of that holds while isMixSteady(). By default every block runs. */
+    virtual bool skipIdleBlock (juce::AudioBuffer<float>&) { return false; }
+
+    /** The wet level stands still and no change waits: mixing a block changes nothing in the
+        frame. */
+    bool isMixSteady() const noexcept;
 
     /** For initialize(): stores the rate, prepares the wet ramps and sizes the dry copy and
         the gain tables for spec's block size and channels, so that process() needs no

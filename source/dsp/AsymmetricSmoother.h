@@ -2,6 +2,8 @@
 
 #include "dsp/DenormalFlush.h"
 
+#include <cstring>
+
 /** A one-pole follower with separate rise and fall times.
 
     While the input is above the value it moves with the attack coefficient, while below with
@@ -34,16 +36,34 @@ public:
         if (x == value)
             return x;
 
-        if (x > value)
-            value += (x - value) * attackCoefficient;
-        else if (x < value)
-            value += (x - value) * releaseCoefficient;
-
-        value = DenormalFlush::flush (value);
+        value = stepToward (x);
         return value;
     }
 
+    /** Whether process (x) would leave the value exactly as it is: at x, or so close to it
+        that a step no longer moves it. */
+    bool isSteadyAt (double x) const noexcept
+    {
+        if (x == value)
+            return true;
+
+        const auto step = stepToward (x);
+        return std::memcmp (&step, &value, sizeof (value)) == 0;
+    }
+
 private:
+    double stepToward (double x) const noexcept
+    {
+        auto next = value;
+
+        if (x > next)
+            next += (x - next) * attackCoefficient;
+        else if (x < next)
+            next += (x - next) * releaseCoefficient;
+
+        return DenormalFlush::flush (next);
+    }
+
     double sampleRate = 44100.0;
     double attackMs = 0.0;
     double releaseMs = 0.0;

@@ -176,7 +176,7 @@ void BassEnhancer_v2::processSegment (int numFrames) noexcept
         auto monoRamp = monoSmoother;
         auto left = leftFollower, right = rightFollower;
         const auto monoTarget = monoAmount;
-        const auto negativeScale = 1.0 - harmonicsAmount;
+        const auto negativeScale = getNegativeScale();
 
         for (int i = 0; i < numFrames; ++i)
         {
@@ -198,7 +198,7 @@ void BassEnhancer_v2::processSegment (int numFrames) noexcept
     {
         auto boostRamp = boostSmoother, soloRamp = soloSmoother, outputGain = outputGainSmoother;
         const auto boostTarget = boost, outputTarget = outputGainTarget;
-        const auto soloTarget = soloOn != 0.0 ? 0.0 : 1.0;
+        const auto soloTarget = getSoloTarget();
 
         for (int i = 0; i < numFrames; ++i)
         {
@@ -218,8 +218,50 @@ void BassEnhancer_v2::processSegment (int numFrames) noexcept
 
     cleanFifo.push (cleanMeans.data(), numFrames);
     harmonicsFifo.push (harmonicsMeans.data(), numFrames);
+    lastCleanMean = cleanMeans[(size_t) numFrames - 1];
+    lastHarmonicsMean = harmonicsMeans[(size_t) numFrames - 1];
 }
 
+//==============================================================================
+bool BassEnhancer_v2::isAtRest() const noexcept
+{
+    // Silence passes the input gain and the first crossover as zeros, so the followers see
+    // zeros. Where subnormal results flush to zero, a follower can stop a hair from zero for
+    // good, its step too small to represent: the band filter then sees what it stopped at,
+    // shaped, on every frame, and its high-pass rests there as long as its output is zero.
+    if (! (focusSplitter.holdsOnlyZeros() && cleanBandSplitter.holdsOnlyZeros() && leftFollower.isSteadyAt (0.0) && rightFollower.isSteadyAt (0.0)))
+        return false;
+
+    const auto negativeScale = getNegativeScale();
+    const auto shape = [negativeScale] (double v)
+    { return v < 0.0 ? v * negativeScale : v; };
+
+    return bandSplitter.middleBandRestsAt (StereoSample{ shape (leftFollower.getValue()), shape (rightFollower.getValue()) });
+}
+
+bool BassEnhancer_v2::isSteady() const noexcept
+{
+    return ! focusSmoother.isGliding() && ! rangeSmoother.isGliding() && inputGainSmoother.isSteadyAt (inputGainTarget) && monoSmoother.isSteadyAt (monoAmount) && boostSmoother.isSteadyAt (boost) && soloSmoother.isSteadyAt (getSoloTarget()) && outputGainSmoother.isSteadyAt (outputGainTarget) && preDelaySmoother.isSteadyAt (preDelayMsTarget);
+}
+
+void BassEnhancer_v2::skipSilentFrames (int numFrames) noexcept
+{
+    jassert (isAtRest() && isSteady());
+
+    if (numFrames <= 0)
+        return;
+
+    // At rest every frame feeds the displays what the last one did: zeros, of the sign the
+    // resting engine gives them.
+    cleanFifo.pushCopies (lastCleanMean, numFrames);
+    harmonicsFifo.pushCopies (lastHarmonicsMean, numFrames);
+
+    // Both positions move on together, as frame by frame; a steady delay keeps their distance.
+    writeIndex = (int) (((juce::int64) writeIndex + numFrames) % delaySize);
+    readIndex = (int) (((juce::int64) readIndex + numFrames) % delaySize);
+}
+
+//==============================================================================
 StereoSample BassEnhancer_v2::delayHarmonics (StereoSample harmonics) noexcept
 {
     if (preDelayMsTarget != preDelaySmoother.getValue())

@@ -48,6 +48,28 @@ public:
         sees a silent right input and the right result is dropped. */
     void process (float* left, float* right, int numSamples) noexcept;
 
+    //==============================================================================
+    // The idle path: once silence has run long enough, frames of it change nothing but the
+    // ring's positions and the displays' feeds (see IdleDetector).
+
+    /** Whether frames of silence would leave every crossover and follower as it is, come out
+        silent and write only zeros into the pre-delay ring. */
+    bool isAtRest() const noexcept;
+
+    /** Whether no glide runs and every ramp stands still at its target, so that frames would
+        leave all of them as they are. */
+    bool isSteady() const noexcept;
+
+    /** The frames the pre-delay ring remembers: the engine's longest memory. */
+    int getDelayRingFrames() const noexcept { return delaySize; }
+
+    /** Stands for process() on numFrames frames of silence, which must produce silence: only
+        valid while isAtRest() and isSteady() hold and the pre-delay ring holds only
+        zeros. Moves the ring's positions and feeds both displays what the last frame run fed
+        them (zeros), all that such frames change. */
+    void skipSilentFrames (int numFrames) noexcept;
+
+    //==============================================================================
     /** Sets the slope of every crossover at once, keeping their history: 0 is 12 dB/octave,
         1 is 24, 2 is 48. Indices outside 0 to 3 are ignored. */
     void setEnhancerSlope (int index) noexcept;
@@ -111,6 +133,8 @@ private:
     int beginSegment (int framesLeft) noexcept;
     void processSegment (int numFrames) noexcept;
     StereoSample delayHarmonics (StereoSample harmonics) noexcept;
+    double getSoloTarget() const noexcept { return soloOn != 0.0 ? 0.0 : 1.0; }
+    double getNegativeScale() const noexcept { return 1.0 - harmonicsAmount; }
     void setDelayFromMs (double ms) noexcept;
     std::function<void (float)> reportTo (void (BassEnhancer_v2::*changed) (float) noexcept);
     void focusChanged (float hz) noexcept;
@@ -134,6 +158,9 @@ private:
     int delaySize = 0;
     int writeIndex = 0;
     int readIndex = 0;
+
+    // What the last frame fed the displays, for skipSilentFrames().
+    float lastCleanMean = 0.0f, lastHarmonicsMean = 0.0f;
 
     // Working space of one segment.
     SegmentBuffer frames, lowBand, cleanPath;

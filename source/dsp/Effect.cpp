@@ -9,6 +9,7 @@ void Effect::initialize (const juce::dsp::ProcessSpec& spec)
 {
     enhancer.prepare (spec.sampleRate);
     dryRamp.setSampleRate (spec.sampleRate);
+    idleDetector.prepare (enhancer.getDelayRingFrames());
     prepareMixing (spec);
 }
 
@@ -39,10 +40,50 @@ void Effect::processBuffer (juce::AudioBuffer<float>& buffer)
                       buffer.getNumSamples());
 }
 
+bool Effect::isIdle() const noexcept
+{
+    // Silence into an enhancer at rest writes only zeros into its pre-delay ring; once it has
+    // done so for longer than the ring is, the enhancer has nothing left to decay. A block of
+    // silence then comes out as it went in: silence through the enhancer, mixed at a steady
+    // level with a steadily scaled dry copy of silence.
+    return idleSkippingAllowed && idleDetector.isSettled() && ! isSilent() && isMixSteady() && dryRamp.isSteadyAt (getDryRampTarget()) && enhancer.isAtRest() && enhancer.isSteady();
+}
+
+void Effect::skipSilence (int numFrames) noexcept
+{
+    jassert (isIdle());
+    enhancer.skipSilentFrames (numFrames);
+    idleDetector.count (true, numFrames);
+    skippedFrames += juce::jmax (0, numFrames);
+}
+
+bool Effect::skipIdleBlock (juce::AudioBuffer<float>& block)
+{
+    // Without channels the enhancer does not run, not even to feed the displays.
+    if (block.getNumChannels() == 0)
+        return false;
+
+    const auto silent = IdleDetector::isDigitalSilence (block);
+
+    if (silent && isIdle())
+    {
+        skipSilence (block.getNumSamples());
+        return true;
+    }
+
+    idleDetector.count (silent && enhancer.isAtRest(), block.getNumSamples());
+    return false;
+}
+
+double Effect::getDryRampTarget() const noexcept
+{
+    return dryPathSolo && isPowered() ? 0.0 : 1.0;
+}
+
 void Effect::processBufferDry (juce::AudioBuffer<float>& buffer)
 {
     const auto numSamples = buffer.getNumSamples();
-    const auto target = dryPathSolo && isPowered() ? 0.0 : 1.0;
+    const auto target = getDryRampTarget();
 
     // Settled at unity the ramp would multiply every sample by exactly 1.
     if (numSamples == 0 || (target == 1.0 && dryRamp.getValue() == 1.0))

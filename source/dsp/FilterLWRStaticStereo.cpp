@@ -60,6 +60,31 @@ void FilterLWRStaticStereo::update() noexcept
     }
 }
 
+bool FilterLWRStaticStereo::restsAt (StereoSample input) const noexcept
+{
+    const auto same = [] (StereoSample a, StereoSample b)
+    { return a[0] == b[0] && a[1] == b[1]; };
+
+    const StereoSample zero{};
+    auto x = input;
+
+    for (int i = 0; i < numRunningStages; ++i)
+    {
+        const auto& stage = stages[(std::size_t) i];
+
+        // One step of the real arithmetic, on a copy: a constant input can leave a product too
+        // small to represent, so only the section itself can tell what its output would be.
+        auto next = stage;
+
+        if (! (same (next.process (x), zero) && same (stage.x1, x) && same (stage.x2, x) && same (stage.y1, zero) && same (stage.y2, zero)))
+            return false;
+
+        x = zero;
+    }
+
+    return true;
+}
+
 void FilterLWRStaticStereo::clearHistory() noexcept
 {
     for (auto& stage : stages)

@@ -69,6 +69,15 @@ public:
     /** The number of sections process() runs. */
     int getNumRunningStages() const noexcept { return numRunningStages; }
 
+    /** Whether feeding input on every frame would leave the running sections as they are and
+        put out zero: the first section remembers input as its last two inputs, every other
+        value they remember is zero, and the first section's next output is zero too. Sections
+        that do not run are not looked at. Zeros of either sign count alike. */
+    bool restsAt (StereoSample input) const noexcept;
+
+    /** restsAt() for silence: the running sections remember nothing but zeros. */
+    bool holdsOnlyZeros() const noexcept { return restsAt (StereoSample{}); }
+
     //==============================================================================
     /** Filters one frame. */
     StereoSample process (StereoSample input) noexcept

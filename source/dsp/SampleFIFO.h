@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
+
 /** Carries samples from one writer thread to one reader thread without locks.
 
     A ring of 16384 slots, of which 16383 can hold values at once. push() stores what fits and
@@ -27,13 +29,16 @@ public:
     /** Writer thread. Stores min (count, free space) values; returns how many. */
     int push (const T* data, int count) noexcept
     {
-        int start1, size1, start2, size2;
-        fifo.prepareToWrite (count, start1, size1, start2, size2);
+        return write (count, [data] (T* destination, int offset, int size)
+                      { copy (data + offset, destination, size); });
+    }
 
-        copy (data, buffer.getRawDataPointer() + start1, size1);
-        copy (data + size1, buffer.getRawDataPointer() + start2, size2);
-        fifo.finishedWrite (size1 + size2);
-        return size1 + size2;
+    /** Writer thread. Stores min (count, free space) copies of value, just as push() of that
+        many copies would, without needing them in memory; returns how many. */
+    int pushCopies (T value, int count) noexcept
+    {
+        return write (count, [value] (T* destination, int, int size)
+                      { std::fill (destination, destination + size, value); });
     }
 
     /** Reader thread. Copies min (count, number ready) values; returns how many. */
@@ -55,6 +60,24 @@ public:
     int getFreeSpace() const noexcept { return fifo.getFreeSpace(); }
 
 private:
+    /** The writer's protocol: fill (destination, offset into the values, size) once for each
+        of the (at most two) stretches of free slots, then publish them. */
+    template <typename Fill>
+    int write (int count, Fill&& fill) noexcept
+    {
+        int start1, size1, start2, size2;
+        fifo.prepareToWrite (count, start1, size1, start2, size2);
+
+        if (size1 > 0)
+            fill (buffer.getRawDataPointer() + start1, 0, size1);
+
+        if (size2 > 0)
+            fill (buffer.getRawDataPointer() + start2, size1, size2);
+
+        fifo.finishedWrite (size1 + size2);
+        return size1 + size2;
+    }
+
     static void copy (const T* source, T* destination, int count) noexcept
     {
         if (count > 0)

@@ -2,6 +2,8 @@
 
 #include "dsp/DenormalFlush.h"
 
+#include <cstring>
+
 /** A one-pole ramp toward a target that the caller passes anew every sample (gains, mix
     amounts, the pre-delay time).
 
@@ -40,11 +42,27 @@ public:
         if (target == value)
             return value;
 
-        value = DenormalFlush::flush ((target - value) * coefficient + value);
+        value = stepToward (target);
         return value;
     }
 
+    /** Whether next (target) would leave the value exactly as it is: at the target, or so
+        close to it that a step no longer moves it (a ramp can stop a hair short for good). */
+    bool isSteadyAt (double target) const noexcept
+    {
+        if (target == value)
+            return true;
+
+        const auto step = stepToward (target);
+        return std::memcmp (&step, &value, sizeof (value)) == 0;
+    }
+
 private:
+    double stepToward (double target) const noexcept
+    {
+        return DenormalFlush::flush ((target - value) * coefficient + value);
+    }
+
     double sampleRate = 44100.0;
     double timeMs = 500.0;
     double coefficient = 1.0;

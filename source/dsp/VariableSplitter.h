@@ -133,6 +133,9 @@ public:
         VariableSplitterBase::setSlope (lowPass, index);
     }
 
+    /** Whether every filter remembers only zeros: silence fed in comes out as silence. */
+    bool holdsOnlyZeros() const noexcept { return highPass.holdsOnlyZeros() && lowPass.holdsOnlyZeros(); }
+
     /** Moves the crossover (only crossover 0 exists). History stays. */
     void setCrossoverFrequency (int crossover, double hz) noexcept
     {
@@ -216,6 +219,16 @@ public:
                        { VariableSplitterBase::setSlope (f, index); });
     }
 
+    /** Whether every filter remembers only zeros: silence fed in comes out as silence. */
+    bool holdsOnlyZeros() const noexcept
+    {
+        for (const auto* filter : { &highPass[0], &lowPass[0], &highPass[1], &lowPass[1], &compHighPass, &compLowPass })
+            if (! filter->holdsOnlyZeros())
+                return false;
+
+        return true;
+    }
+
     /** Moves crossover 0 (the lower) or 1 (the upper, with its compensation pair). History stays. */
     void setCrossoverFrequency (int crossover, double hz) noexcept
     {
@@ -246,6 +259,13 @@ public:
             leftBands[i] = bands[i][0];
             rightBands[i] = bands[i][1];
         }
+    }
+
+    /** Whether middleBand() fed input on every frame would leave its two filters as they are
+        and put out zero. */
+    bool middleBandRestsAt (StereoSample input) const noexcept
+    {
+        return highPass[0].restsAt (input) && lowPass[1].holdsOnlyZeros();
     }
 
     /** Band 1 of a block; only the two filters on its path run. Output may be input. */

@@ -2,6 +2,9 @@
 #include "support/AllocationCounter.h"
 #include "support/LockCounter.h"
 
+#include <atomic>
+#include <thread>
+
 namespace
 {
 class ProcessorRealtimeTest : public ProcessorTest,
@@ -37,6 +40,65 @@ TEST_P (ProcessorRealtimeTest, SteadyStateBlocksNeitherAllocateNorLock)
     const auto allocationCount = allocations.count();
     const auto lockCount = locks.count();
 
+    EXPECT_EQ (allocationCount, 0u);
+
+    if (LockCounter::isAvailable())
+    {
+        EXPECT_EQ (lockCount, 0u);
+    }
+}
+
+// The idle path and the way in and out of it: decaying silence, skipped blocks, a parameter
+// change that wakes it, and sound again.
+TEST_P (ProcessorRealtimeTest, IdleBlocksNeitherAllocateNorLock)
+{
+    prepared();
+    set ("oversampling", GetParam() ? 1.0f : 0.0f);
+    run (blockSize * 200, 0.5f);
+
+    juce::AudioBuffer<float> silence (2, blockSize);
+    auto audio = sine (blockSize, 0.5f);
+    juce::MidiBuffer midi;
+
+    // A host thread that moves a parameter when told, as automation arrives; the audio thread
+    // applies the change.
+    std::atomic<bool> changeNow{ false }, changed{ false };
+    std::thread host ([&]
+                      {
+                          while (! changeNow)
+                              std::this_thread::yield();
+
+                          set ("mix", 70.0f);
+                          changed = true; });
+
+    AllocationCounter::Scope allocations;
+    LockCounter::Scope locks;
+
+    // About 3 s for the crossovers to decay and the pre-delay ring to fill with zeros.
+    for (int block = 0; block < 800; ++block)
+    {
+        if (block == 700)
+        {
+            changeNow = true;
+
+            while (! changed)
+                std::this_thread::yield();
+        }
+
+        silence.clear();
+        processor->processBlock (silence, midi);
+    }
+
+    const auto skippedFrames = processor->effect.getSkippedFrames();
+
+    for (int block = 0; block < 20; ++block)
+        processor->processBlock (audio, midi);
+
+    const auto allocationCount = allocations.count();
+    const auto lockCount = locks.count();
+    host.join();
+
+    EXPECT_GT (skippedFrames, 0) << "the silence reached the idle path";
     EXPECT_EQ (allocationCount, 0u);
 
     if (LockCounter::isAvailable())
