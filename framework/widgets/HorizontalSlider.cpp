@@ -15,6 +15,32 @@ namespace
         path.addLineSegment (line, 0.0f);
         g.strokePath (path, { thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded });
     }
+
+    /** The hover band, the track and the value line; `sliderArea` is the layout's slider area. */
+    void drawTrack (juce::Graphics& g,
+                    juce::Rectangle<int> sliderArea,
+                    float sliderPos,
+                    juce::Slider& slider,
+                    bool underMouse)
+    {
+        const auto t = (float) thumbRadius;
+
+        if (underMouse)
+        {
+            const auto bandY = t + juce::jmax (0.0f, (float) slider.getHeight() - 2.0f * t) / 2.0f;
+            g.setColour (WidgetDrawing::faintBlack());
+            strokeLine (g, { t, bandY, (float) slider.getWidth() - t, bandY }, 2.0f * t);
+        }
+
+        const auto area = sliderArea.toFloat();
+        const auto centreY = area.getY() + area.getHeight() / 2.0f;
+
+        g.setColour (findColourAbove (slider, HorizontalSlider::trackColourId));
+        strokeLine (g, { area.getX(), centreY, area.getRight(), centreY }, t);
+
+        g.setColour (findColourAbove (slider, HorizontalSlider::valueTrackColourId));
+        strokeLine (g, { area.getX(), centreY, sliderPos, centreY }, t);
+    }
 } // namespace
 
 //==============================================================================
@@ -33,35 +59,19 @@ juce::Slider::SliderLayout HorizontalSlider::HorizontalSliderLnf::getSliderLayou
     return layout;
 }
 
-void HorizontalSlider::HorizontalSliderLnf::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height,
-                                                              float sliderPos, float, float,
-                                                              juce::Slider::SliderStyle, juce::Slider& slider)
+void HorizontalSlider::HorizontalSliderLnf::drawLinearSlider (juce::Graphics& g,
+                                                              int x,
+                                                              int y,
+                                                              int width,
+                                                              int height,
+                                                              float sliderPos,
+                                                              float,
+                                                              float,
+                                                              juce::Slider::SliderStyle,
+                                                              juce::Slider& slider)
 {
     // The band shows under the pointer whatever the enablement: only the entry is ignored.
     drawTrack (g, { x, y, width, height }, sliderPos, slider, slider.isMouseOverOrDragging());
-}
-
-void HorizontalSlider::HorizontalSliderLnf::drawTrack (juce::Graphics& g, juce::Rectangle<int> sliderArea,
-                                                       float sliderPos, juce::Slider& slider, bool underMouse)
-{
-    const auto t = (float) thumbRadius;
-
-    if (underMouse)
-    {
-        const auto fullWidth = (float) slider.getWidth();
-        const auto centreY = t + juce::jmax (0.0f, (float) slider.getHeight() - 2.0f * t) / 2.0f;
-        g.setColour (WidgetDrawing::faintBlack());
-        strokeLine (g, { t, centreY, fullWidth - t, centreY }, 2.0f * t);
-    }
-
-    const auto area = sliderArea.toFloat();
-    const auto centreY = area.getY() + area.getHeight() / 2.0f;
-
-    g.setColour (findColourAbove (slider, trackColourId));
-    strokeLine (g, { area.getX(), centreY, area.getRight(), centreY }, t);
-
-    g.setColour (findColourAbove (slider, valueTrackColourId));
-    strokeLine (g, { area.getX(), centreY, sliderPos, centreY }, t);
 }
 
 //==============================================================================
@@ -88,6 +98,11 @@ HorizontalSlider::~HorizontalSlider()
     setLookAndFeel (nullptr);
 }
 
+void HorizontalSlider::drawSlider (juce::Graphics& g, bool underMouse)
+{
+    drawTrack (g, lnf.getSliderLayout (*this).sliderBounds, (float) getPositionOfValue (getValue()), *this, underMouse);
+}
+
 void HorizontalSlider::mouseEnter (const juce::MouseEvent& e)
 {
     juce::Slider::mouseEnter (e);
@@ -98,6 +113,7 @@ void HorizontalSlider::mouseExit (const juce::MouseEvent& e)
 {
     juce::Slider::mouseExit (e);
 
+    // A slider disabled under the pointer keeps showing its value until an exit while enabled.
     if (isEnabled())
         pointerLeft();
 }

@@ -46,12 +46,6 @@ public:
 
         juce::Slider::SliderLayout getSliderLayout (juce::Slider& slider) override;
 
-        /** drawLinearSlider with the hover state given, so that the hover band can be painted
-            without a pointer.
-        */
-        static void drawTrack (juce::Graphics& g, juce::Rectangle<int> sliderArea, float sliderPos,
-                               juce::Slider& slider, bool underMouse);
-
     private:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HorizontalSliderLnf)
     };
@@ -59,6 +53,11 @@ public:
     /** Binds to `paramId` unless it is empty; `name` is what the captions show at rest. */
     HorizontalSlider (ParameterManager& paramManager, juce::String paramId, juce::String name);
     ~HorizontalSlider() override;
+
+    /** The slider's picture as paint draws it (alpha excluded), with the hover state given:
+        `underMouse` shows the hover band.
+    */
+    void drawSlider (juce::Graphics& g, bool underMouse);
 
     void mouseEnter (const juce::MouseEvent& e) override;
     void mouseExit (const juce::MouseEvent& e) override;

@@ -43,6 +43,66 @@ namespace
     {
         return { width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded };
     }
+
+    /** The knob's picture without the shadow: halo, discs, rim, value arc and pointer. */
+    void drawKnobPicture (juce::Graphics& g,
+                          juce::Rectangle<int> bounds,
+                          float sliderPos,
+                          float rotaryStartAngle,
+                          float rotaryEndAngle,
+                          juce::Slider& slider,
+                          bool underMouse)
+    {
+        const auto area = bounds.toFloat().reduced (areaMargin);
+        const auto centre = area.getCentre();
+        const auto diameter = juce::jmax (0.0f, juce::jmin (area.getWidth(), area.getHeight()));
+        const auto radius = diameter / 2.0f;
+        const auto disc = juce::Rectangle<float> (diameter, diameter).withCentre (centre);
+        const auto geometry = KnobGeometry::forStyle (RotarySlider::usesLargeGeometry (slider), diameter);
+        const auto inset = geometry.ringWidth;
+
+        if (underMouse)
+        {
+            juce::Path halo;
+            halo.addEllipse (disc.expanded (haloWidth / 2.0f));
+            g.setColour (WidgetDrawing::faintBlack (0x12));
+            g.strokePath (halo, miteredStroke (haloWidth));
+        }
+
+        g.setColour (findColourAbove (slider, RotarySlider::knobColourId));
+        g.fillEllipse (disc);
+
+        const auto innerDiameter = juce::jmax (0.0f, diameter - 2.0f * inset);
+        g.setColour (findColourAbove (slider, RotarySlider::knobCentreColourId));
+        g.fillEllipse (juce::Rectangle<float> (innerDiameter, innerDiameter).withCentre (centre));
+
+        const auto rimWidth = rimFraction * diameter;
+        const auto rimDiameter = juce::jmax (0.0f, innerDiameter - rimWidth);
+        juce::Path rim;
+        rim.addEllipse (juce::Rectangle<float> (rimDiameter, rimDiameter).withCentre (centre));
+        g.setColour (WidgetDrawing::faintBlack());
+        g.strokePath (rim, miteredStroke (rimWidth));
+
+        const auto angle = rotaryStartAngle + sliderPos * (rotaryEndAngle - rotaryStartAngle);
+        auto arcColour = findColourAbove (slider, RotarySlider::valueArcColourId);
+
+        if (underMouse)
+            arcColour = arcColour.brighter (hoverBrightening);
+
+        const auto arcRadius = juce::jmax (smallestArcRadius, radius - inset / 2.0f);
+        juce::Path arc;
+        arc.addCentredArc (centre.x, centre.y, arcRadius, arcRadius, 0.0f, rotaryStartAngle, angle, true);
+        g.setColour (arcColour);
+        g.strokePath (arc, roundedStroke (inset));
+
+        juce::Path pointer;
+        pointer.addRectangle (-geometry.pointerWidth / 2.0f,
+                              -geometry.pointerDistance,
+                              geometry.pointerWidth,
+                              geometry.pointerLength);
+        pointer.applyTransform (juce::AffineTransform::rotation (angle).translated (centre));
+        g.strokePath (pointer, roundedStroke (pointerStroke));
+    }
 } // namespace
 
 //==============================================================================
@@ -54,66 +114,23 @@ juce::Slider::SliderLayout RotarySlider::RotarySliderLnf::getSliderLayout (juce:
     return juce::LookAndFeel_V2::getSliderLayout (slider);
 }
 
-void RotarySlider::RotarySliderLnf::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
-                                                      float sliderPos, float rotaryStartAngle,
-                                                      float rotaryEndAngle, juce::Slider& slider)
+void RotarySlider::RotarySliderLnf::drawRotarySlider (juce::Graphics& g,
+                                                      int x,
+                                                      int y,
+                                                      int width,
+                                                      int height,
+                                                      float sliderPos,
+                                                      float rotaryStartAngle,
+                                                      float rotaryEndAngle,
+                                                      juce::Slider& slider)
 {
-    drawKnob (g, { x, y, width, height }, sliderPos, rotaryStartAngle, rotaryEndAngle, slider,
-              slider.isMouseOverOrDragging() && slider.isEnabled());
-}
-
-void RotarySlider::RotarySliderLnf::drawKnob (juce::Graphics& g, juce::Rectangle<int> bounds, float sliderPos,
-                                              float rotaryStartAngle, float rotaryEndAngle, juce::Slider& slider,
-                                              bool underMouse)
-{
-    const auto area = bounds.toFloat().reduced (areaMargin);
-    const auto centre = area.getCentre();
-    const auto diameter = juce::jmax (0.0f, juce::jmin (area.getWidth(), area.getHeight()));
-    const auto radius = diameter / 2.0f;
-    const auto disc = juce::Rectangle<float> (diameter, diameter).withCentre (centre);
-    const auto geometry = KnobGeometry::forStyle (usesLargeGeometry (slider), diameter);
-    const auto inset = geometry.ringWidth;
-
-    if (underMouse)
-    {
-        juce::Path halo;
-        halo.addEllipse (disc.expanded (haloWidth / 2.0f));
-        g.setColour (WidgetDrawing::faintBlack (0x12));
-        g.strokePath (halo, miteredStroke (haloWidth));
-    }
-
-    g.setColour (findColourAbove (slider, knobColourId));
-    g.fillEllipse (disc);
-
-    const auto innerDiameter = juce::jmax (0.0f, diameter - 2.0f * inset);
-    const auto innerDisc = juce::Rectangle<float> (innerDiameter, innerDiameter).withCentre (centre);
-    g.setColour (findColourAbove (slider, knobCentreColourId));
-    g.fillEllipse (innerDisc);
-
-    const auto rimWidth = rimFraction * diameter;
-    const auto rimDiameter = juce::jmax (0.0f, innerDiameter - rimWidth);
-    juce::Path rim;
-    rim.addEllipse (juce::Rectangle<float> (rimDiameter, rimDiameter).withCentre (centre));
-    g.setColour (WidgetDrawing::faintBlack());
-    g.strokePath (rim, miteredStroke (rimWidth));
-
-    const auto angle = rotaryStartAngle + sliderPos * (rotaryEndAngle - rotaryStartAngle);
-    auto arcColour = findColourAbove (slider, valueArcColourId);
-
-    if (underMouse)
-        arcColour = arcColour.brighter (hoverBrightening);
-
-    const auto arcRadius = juce::jmax (smallestArcRadius, radius - inset / 2.0f);
-    juce::Path arc;
-    arc.addCentredArc (centre.x, centre.y, arcRadius, arcRadius, 0.0f, rotaryStartAngle, angle, true);
-    g.setColour (arcColour);
-    g.strokePath (arc, roundedStroke (inset));
-
-    juce::Path pointer;
-    pointer.addRectangle (-geometry.pointerWidth / 2.0f, -geometry.pointerDistance,
-                          geometry.pointerWidth, geometry.pointerLength);
-    pointer.applyTransform (juce::AffineTransform::rotation (angle).translated (centre));
-    g.strokePath (pointer, roundedStroke (pointerStroke));
+    drawKnobPicture (g,
+                     { x, y, width, height },
+                     sliderPos,
+                     rotaryStartAngle,
+                     rotaryEndAngle,
+                     slider,
+                     slider.isMouseOverOrDragging() && slider.isEnabled());
 }
 
 //==============================================================================
@@ -142,6 +159,19 @@ RotarySlider::~RotarySlider()
 {
     setLookAndFeel (nullptr);
     removeChildComponent (&shadow);
+}
+
+void RotarySlider::drawKnob (juce::Graphics& g, bool underMouse)
+{
+    const auto rotary = getRotaryParameters();
+    shadow.paint (g);
+    drawKnobPicture (g,
+                     getLocalBounds(),
+                     (float) valueToProportionOfLength (getValue()),
+                     rotary.startAngleRadians,
+                     rotary.endAngleRadians,
+                     *this,
+                     underMouse);
 }
 
 bool RotarySlider::usesLargeGeometry (const juce::Component& knob)

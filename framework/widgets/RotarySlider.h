@@ -40,13 +40,6 @@ public:
 
         juce::Slider::SliderLayout getSliderLayout (juce::Slider& slider) override;
 
-        /** drawRotarySlider with the hover state given, so that hover drawing can be painted
-            without a pointer. `underMouse` shows the halo and brightens the arc and pointer.
-        */
-        static void drawKnob (juce::Graphics& g, juce::Rectangle<int> bounds, float sliderPos,
-                              float rotaryStartAngle, float rotaryEndAngle, juce::Slider& slider,
-                              bool underMouse);
-
     private:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RotarySliderLnf)
     };
@@ -54,6 +47,11 @@ public:
     /** Binds to `paramId` unless it is empty; `name` is what the captions show at rest. */
     RotarySlider (ParameterManager& paramManager, juce::String paramId, juce::String name);
     ~RotarySlider() override;
+
+    /** The knob's picture as paint draws it (shadow included, alpha excluded), with the
+        hover state given: `underMouse` shows the halo and brightens the arc and the pointer.
+    */
+    void drawKnob (juce::Graphics& g, bool underMouse);
 
     /** The large geometry is style 1, also when the property is absent. */
     static bool usesLargeGeometry (const juce::Component& knob);
