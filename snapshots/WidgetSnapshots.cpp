@@ -30,28 +30,29 @@ struct SnapshotParameters final : public StubAudioProcessor
     {
         // One parameter per control, so that each shows its own value.
         for (int i = 0; i < 8; ++i)
-            manager.addParam (floatRecord ("mix" + juce::String (i), "Boost", 0.0f, 100.0f, 50.0f, "%"));
+            records.push_back (floatRecord ("mix" + juce::String (i), "Boost", 0.0f, 100.0f, 50.0f, "%"));
 
         for (int i = 0; i < 6; ++i)
-            manager.addParam (floatRecord ("gain" + juce::String (i), "Input Gain", -48.0f, 12.0f, 0.0f, "dB"));
+            records.push_back (floatRecord ("gain" + juce::String (i), "Input Gain", -48.0f, 12.0f, 0.0f, "dB"));
 
-        PM::ParamData key;
+        auto& key = records.emplace_back();
         key.type = PM::ParamType::Choice;
         key.id = "key";
         key.name = "Root Mode";
         key.choices = { "Freq", "Note", "Midi" };
-        key.range = { 0.0f, 2.0f, 1.0f };
-        manager.addParam (key);
 
         for (auto* id : { "power", "solo", "help", "graphRange" })
         {
-            PM::ParamData toggle;
+            auto& toggle = records.emplace_back();
             toggle.type = PM::ParamType::Bool;
             toggle.id = id;
             toggle.name = id;
-            toggle.range = { 0.0f, 1.0f, 1.0f };
-            manager.addParam (toggle);
         }
+
+        // The records outlive the manager's copies, as the processor's do: their text functions
+        // read the units from them.
+        for (const auto& record : records)
+            manager.addParam (record);
 
         manager.createState (*this, "Snapshot_state");
     }
@@ -67,6 +68,7 @@ struct SnapshotParameters final : public StubAudioProcessor
         return p;
     }
 
+    std::vector<PM::ParamData> records;
     PM manager;
 };
 
