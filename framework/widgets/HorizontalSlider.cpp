@@ -11,8 +11,10 @@ namespace
 
     void strokeLine (juce::Graphics& g, juce::Line<float> line, float thickness)
     {
+        // An open sub-path, so that the stroke gets its rounded end caps.
         juce::Path path;
-        path.addLineSegment (line, 0.0f);
+        path.startNewSubPath (line.getStart());
+        path.lineTo (line.getEnd());
         g.strokePath (path, { thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded });
     }
 
