@@ -179,11 +179,7 @@ void DropdownCombo::drawList (juce::Graphics& g, bool underMouse, juce::Point<in
         pill.addRoundedRectangle (area, 12.0f);
 
         if (underMouse)
-        {
-            WidgetDrawing::strokeHalo (g, area.expanded (2.0f), 14.0f);
-            g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x1a));
-            g.fillPath (pill);
-        }
+            WidgetDrawing::drawHoverHighlight (g, pill, area, 14.0f);
 
         g.setColour (findColour (outlineColourId, true));
         g.strokePath (pill, juce::PathStrokeType (1.0f));
