@@ -100,7 +100,7 @@ TEST (DropdownCombo, ClicksOnAnOpenList)
     }
 }
 
-TEST (DropdownCombo, OpenListFollowsAutomationAndStaysOpen)
+TEST (DropdownComboThreads, OpenListFollowsAutomationAndStaysOpen)
 {
     ListRig rig;
     rig.clickAt (16);

@@ -177,16 +177,14 @@ TEST (ToggleButtons, ZoomButtonSwapsItsIconWithTheParameter)
     EXPECT_TRUE (juce::Rectangle<int> (6, 6, 20, 20).contains (offInk)) << offInk.toString();
     EXPECT_GT (countMatchingPixels (off, blue), 10);
 
-    runOnOtherThread ([&]
-                      { rig.proc.manager.setValue ("graphRange", 1.0f, true); });
-    ASSERT_TRUE (pumpUntil ([&]
-                            { return rig.button.getToggleState(); }));
+    rig.proc.manager.setValue ("graphRange", 1.0f, true);
+    ASSERT_TRUE (rig.button.getToggleState());
 
     const auto on = rig.render();
     EXPECT_GT (countMatchingPixels (on, blue), countMatchingPixels (off, blue)) << "the plus has one more bar";
 }
 
-TEST (ToggleButtons, EveryToggleWritesItsParameterAndRunsHandlersOnOutsideChanges)
+TEST (ToggleButtonsThreads, EveryToggleWritesItsParameterAndRunsHandlersOnChangesFromTheHostsThread)
 {
     TestProcessor proc;
     ThumbToggleButton thumb (proc.manager, "solo");
