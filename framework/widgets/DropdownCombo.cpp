@@ -57,7 +57,7 @@ int DropdownCombo::getNumChoices() const
 
 int DropdownCombo::getNumRows() const
 {
-    return paramId.isEmpty() ? 1 : getNumChoices() + 1;
+    return getNumChoices() + 1; // the header, then one row per choice
 }
 
 int DropdownCombo::getSelectedIndex() const
