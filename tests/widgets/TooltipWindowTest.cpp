@@ -191,3 +191,11 @@ TEST (TooltipWindow, TitleIsUpperCasedBeforeTheFirstColon)
     panel.removeChildComponent (&window);
     panel.setLookAndFeel (nullptr);
 }
+
+TEST (TooltipWindow, DrawsInItsOwnGreyWithoutAParent)
+{
+    TooltipWindowComponent window;
+    const auto image = renderDrawing (206, 51, [&] (juce::Graphics& g)
+                                      { window.getLookAndFeel().drawTooltip (g, "A : b", 206, 51); });
+    EXPECT_TRUE (pixelMatches (image, 8, 40, OrluneLookAndFeel().findColour (TooltipWindowComponent::TooltipWindowLnf::backgroundColourId)));
+}
