@@ -42,27 +42,41 @@ void buildStroke (juce::Path& stroke, const float* magnitudes, int numBins, doub
     const auto& freqRange = geometry.freqRange;
     const auto width = geometry.width;
     const auto height = geometry.height;
-    auto yOf = [&] (int bin)
-    { return yForDb (levelOf (magnitudes[bin]), geometry.dBRange, height); };
+    auto yOf = [&] (float magnitude)
+    { return yForDb (levelOf (magnitude), geometry.dBRange, height); };
 
     stroke.clear();
     stroke.preallocateSpace (pathCapacity (numBins));
-    stroke.startNewSubPath (-1.0f, yOf (0));
+    stroke.startNewSubPath (-1.0f, yOf (magnitudes[0]));
 
     const auto binWidth = SpectrumAnalyser::binWidth (sampleRate);
     const auto lastBin = std::min (lastBinDrawn (sampleRate, freqRange.end), numBins - 1);
-    auto lastX = -1.0f;
+
+    // Where several bins share a pixel column the loudest one stands for them: a tone between
+    // two columns' first bins must not vanish from the picture.
+    auto columnX = -1.0f;
+    auto columnPeak = 0.0f;
 
     for (int bin = 1; bin <= lastBin; ++bin)
     {
         const auto x = (float) juce::roundToInt (width * freqRange.convertTo0to1 ((float) bin * binWidth));
 
-        if (x > lastX)
+        if (x > columnX)
         {
-            stroke.lineTo (x, yOf (bin));
-            lastX = x;
+            if (columnX >= 0.0f)
+                stroke.lineTo (columnX, yOf (columnPeak));
+
+            columnX = x;
+            columnPeak = magnitudes[bin];
+        }
+        else
+        {
+            columnPeak = std::max (columnPeak, magnitudes[bin]);
         }
     }
+
+    if (columnX >= 0.0f)
+        stroke.lineTo (columnX, yOf (columnPeak));
 
     stroke.lineTo (width + overhang, height + overhang);
 }

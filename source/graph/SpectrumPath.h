@@ -16,8 +16,8 @@ struct SpectrumGeometry
 /** Builds the line and the filled area of a spectrum in pixel coordinates.
 
     Frequency maps to x through the geometry's frequency range, level to y through its dB range.
-    Each pixel column gets at most one point (the lowest bin that reaches it), so the paths stay
-    as small as the view is wide whatever the bin count. The line starts just left of the view
+    Each pixel column gets at most one point, at the loudest of the bins that fall on it, so the
+    paths stay as small as the view is wide whatever the bin count. The line starts just left of the view
     at the level of bin 0 and ends below its bottom right corner; the area closes below the view
     on both sides.
 */
