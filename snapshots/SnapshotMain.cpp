@@ -2,6 +2,7 @@
 //     RumblixSnapshots [output folder]     (default: ./snapshots)
 // Runs without a display. Exits with 1 when a picture cannot be drawn or written.
 
+#include "GraphSnapshots.h"
 #include "LookSnapshots.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -34,21 +35,22 @@ int main (int argc, char** argv)
 
     int failures = 0;
 
-    for (const auto& snapshot : makeLookSnapshots())
-    {
-        const auto file = folder.getChildFile (snapshot.fileName);
-        const auto image = snapshot.render();
+    for (const auto& makeSnapshots : { makeLookSnapshots, makeGraphSnapshots })
+        for (const auto& snapshot : makeSnapshots())
+        {
+            const auto file = folder.getChildFile (snapshot.fileName);
+            const auto image = snapshot.render();
 
-        if (image.isValid() && writePng (image, file))
-        {
-            std::cout << file.getFullPathName() << "\n";
+            if (image.isValid() && writePng (image, file))
+            {
+                std::cout << file.getFullPathName() << "\n";
+            }
+            else
+            {
+                std::cerr << "Failed: " << file.getFullPathName() << "\n";
+                ++failures;
+            }
         }
-        else
-        {
-            std::cerr << "Failed: " << file.getFullPathName() << "\n";
-            ++failures;
-        }
-    }
 
     return failures == 0 ? 0 : 1;
 }
