@@ -124,8 +124,7 @@ void FFTComponent::runFrame (int wanted)
     analyser.analyse (input);
 
     const auto frameGeometry = takeGeometry();
-    SpectrumPath::buildStroke (workStroke, analyser.getMagnitudes(), SpectrumAnalyser::numBins, effect.sampleRate.load(), frameGeometry);
-    SpectrumPath::buildFill (workFill, workStroke, frameGeometry);
+    pathBuilder.build (workStroke, workFill, analyser.getMagnitudes(), effect.sampleRate.load(), frameGeometry);
 
     {
         const juce::SpinLock::ScopedLockType lock (pathLock);

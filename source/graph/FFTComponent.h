@@ -109,6 +109,7 @@ private:
 
     SpectrumInput input;
     SpectrumAnalyser analyser;
+    SpectrumPathBuilder pathBuilder;
     bool mustRestartInput = true; // analysis thread
 
     juce::SpinLock pathLock;

@@ -2,19 +2,19 @@
 
 #include "graph/SpectrumAnalyser.h"
 
-namespace SpectrumPath
-{
 namespace
 {
-    constexpr float overhang = 5.0f; // how far the ends reach past the view
+constexpr float overhang = 5.0f; // how far the ends reach past the view
 
-    int pathCapacity (int numBins)
-    {
-        // Three floats per segment, for every bin plus the start, the end and the closing corners.
-        return 3 * (numBins + 3);
-    }
+int pathCapacity (int numBins)
+{
+    // Three floats per segment, for every bin plus the start, the end and the closing corners.
+    return 3 * (numBins + 3);
+}
 } // namespace
 
+namespace SpectrumPath
+{
 float levelOf (float magnitude) noexcept
 {
     return juce::Decibels::gainToDecibels (magnitude, floorDb);
@@ -37,36 +37,40 @@ int lastBinDrawn (double sampleRate, float rangeEnd) noexcept
     return (int) end - 1;
 }
 
-void buildStroke (juce::Path& stroke, const float* magnitudes, int numBins, double sampleRate, const SpectrumGeometry& geometry)
+} // namespace SpectrumPath
+
+//==============================================================================
+SpectrumPathBuilder::SpectrumPathBuilder()
+    : columnOfBin ((size_t) SpectrumAnalyser::numBins, 0)
 {
-    const auto& freqRange = geometry.freqRange;
-    const auto width = geometry.width;
+}
+
+void SpectrumPathBuilder::build (juce::Path& stroke, juce::Path& fill, const float* magnitudes, double sampleRate, const SpectrumGeometry& geometry)
+{
+    if (! isMappedFor (sampleRate, geometry))
+        mapBinsToColumns (sampleRate, geometry);
+
     const auto height = geometry.height;
     auto yOf = [&] (float magnitude)
-    { return yForDb (levelOf (magnitude), geometry.dBRange, height); };
+    { return SpectrumPath::yForDb (SpectrumPath::levelOf (magnitude), geometry.dBRange, height); };
 
     stroke.clear();
-    stroke.preallocateSpace (pathCapacity (numBins));
+    stroke.preallocateSpace (pathCapacity (SpectrumAnalyser::numBins));
     stroke.startNewSubPath (-1.0f, yOf (magnitudes[0]));
-
-    const auto binWidth = SpectrumAnalyser::binWidth (sampleRate);
-    const auto lastBin = std::min (lastBinDrawn (sampleRate, freqRange.end), numBins - 1);
 
     // Where several bins share a pixel column the loudest one stands for them: a tone between
     // two columns' first bins must not vanish from the picture.
-    auto columnX = -1.0f;
+    auto column = -1;
     auto columnPeak = 0.0f;
 
     for (int bin = 1; bin <= lastBin; ++bin)
     {
-        const auto x = (float) juce::roundToInt (width * freqRange.convertTo0to1 ((float) bin * binWidth));
-
-        if (x > columnX)
+        if (columnOfBin[(size_t) bin] > column)
         {
-            if (columnX >= 0.0f)
-                stroke.lineTo (columnX, yOf (columnPeak));
+            if (column >= 0)
+                stroke.lineTo ((float) column, yOf (columnPeak));
 
-            columnX = x;
+            column = columnOfBin[(size_t) bin];
             columnPeak = magnitudes[bin];
         }
         else
@@ -75,18 +79,32 @@ void buildStroke (juce::Path& stroke, const float* magnitudes, int numBins, doub
         }
     }
 
-    if (columnX >= 0.0f)
-        stroke.lineTo (columnX, yOf (columnPeak));
+    if (column >= 0)
+        stroke.lineTo ((float) column, yOf (columnPeak));
 
-    stroke.lineTo (width + overhang, height + overhang);
-}
+    stroke.lineTo (geometry.width + overhang, height + overhang);
 
-void buildFill (juce::Path& fill, const juce::Path& stroke, const SpectrumGeometry& geometry)
-{
     fill.clear();
     fill.preallocateSpace (pathCapacity (SpectrumAnalyser::numBins));
     fill.addPath (stroke);
-    fill.lineTo (-overhang, geometry.height + overhang);
+    fill.lineTo (-overhang, height + overhang);
     fill.closeSubPath();
 }
-} // namespace SpectrumPath
+
+bool SpectrumPathBuilder::isMappedFor (double sampleRate, const SpectrumGeometry& geometry) const noexcept
+{
+    return sampleRate == mappedRate && geometry.freqRange.start == mappedFrequencies.getStart() && geometry.freqRange.end == mappedFrequencies.getEnd() && geometry.width == mappedWidth;
+}
+
+void SpectrumPathBuilder::mapBinsToColumns (double sampleRate, const SpectrumGeometry& geometry)
+{
+    const auto binWidth = SpectrumAnalyser::binWidth (sampleRate);
+    lastBin = SpectrumPath::lastBinDrawn (sampleRate, geometry.freqRange.end);
+
+    for (int bin = 1; bin <= lastBin; ++bin)
+        columnOfBin[(size_t) bin] = juce::roundToInt (geometry.width * geometry.freqRange.convertTo0to1 ((float) bin * binWidth));
+
+    mappedRate = sampleRate;
+    mappedFrequencies = { geometry.freqRange.start, geometry.freqRange.end };
+    mappedWidth = geometry.width;
+}

@@ -157,7 +157,9 @@ TEST (GraphThreads, MarkerFollowsAMidiRootNoteWithoutCostingTheAudioThreadAnythi
 
     EXPECT_EQ (withGraph.allocations, 0u);
     if (LockCounter::isAvailable())
+    {
         EXPECT_EQ (withGraph.locks, withoutGraph.locks) << "no lock is taken because the graph listens";
+    }
 
     EXPECT_EQ (graph.getMarkerX(), markerAtFirstNote) << "the marker moves on the message thread only";
     EXPECT_TRUE (pumpUntil ([&]

@@ -61,8 +61,8 @@ TEST (SpectrumAnalyser, BinCentredSineSettlesAtItsLevelInThePath)
 
         EXPECT_NEAR (rig.analyser.getMagnitudes()[bin], amplitude, amplitude * 1.0e-3) << "bin " << bin;
 
-        juce::Path stroke;
-        SpectrumPath::buildStroke (stroke, rig.analyser.getMagnitudes(), SpectrumAnalyser::numBins, sampleRate, geometry);
+        juce::Path stroke, fill;
+        SpectrumPathBuilder().build (stroke, fill, rig.analyser.getMagnitudes(), sampleRate, geometry);
 
         const auto x = (float) juce::roundToInt (geometry.width * geometry.freqRange.convertTo0to1 (frequency));
         const auto expectedY = 171.0f + 2.0f - (171.0f + 2.0f) * (60.0f + 20.0f * std::log10 (amplitude)) / 60.0f;

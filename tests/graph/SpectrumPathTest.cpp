@@ -38,8 +38,7 @@ TEST (SpectrumPath, SilenceLiesBelowTheViewAndThePathsCloseOutsideIt)
     const std::vector<float> silence ((size_t) SpectrumAnalyser::numBins, 0.0f);
 
     juce::Path stroke, fill;
-    SpectrumPath::buildStroke (stroke, silence.data(), SpectrumAnalyser::numBins, 48000.0, geometry);
-    SpectrumPath::buildFill (fill, stroke, geometry);
+    SpectrumPathBuilder().build (stroke, fill, silence.data(), 48000.0, geometry);
 
     std::vector<juce::Point<float>> points;
     juce::Path::Iterator it (stroke);
@@ -61,7 +60,9 @@ TEST (SpectrumPath, SilenceLiesBelowTheViewAndThePathsCloseOutsideIt)
         EXPECT_EQ (points[i].x, std::round (points[i].x)) << "whole pixel columns";
 
         if (i > 0)
+        {
             EXPECT_GT (points[i].x, points[i - 1].x) << "one point per column";
+        }
     }
 
     EXPECT_EQ (points.front().x, 0.0f) << "bins below 16 Hz fall on x 0";
@@ -71,4 +72,30 @@ TEST (SpectrumPath, SilenceLiesBelowTheViewAndThePathsCloseOutsideIt)
     expectedFill.lineTo (-5.0f, 176.0f);
     expectedFill.closeSubPath();
     EXPECT_TRUE (fill == expectedFill);
+}
+
+// The builder keeps its bin-to-column map between frames: a new range, width or rate must not
+// reuse the old one.
+TEST (SpectrumPath, FollowsEveryChangeOfRangeWidthAndRate)
+{
+    std::vector<float> magnitudes ((size_t) SpectrumAnalyser::numBins);
+    for (size_t bin = 0; bin < magnitudes.size(); ++bin)
+        magnitudes[bin] = 0.5f / (float) (bin + 1);
+
+    auto fullRange = lowEndGeometry();
+    fullRange.freqRange = orlune::ParameterManager::ParamData::generateFrequencyRange (16.0f, 25000.0f);
+    auto narrower = lowEndGeometry();
+    narrower.width = 450.0f;
+
+    for (auto [geometry, sampleRate] : { std::pair{ fullRange, 48000.0 }, std::pair{ narrower, 48000.0 }, std::pair{ lowEndGeometry(), 96000.0 } })
+    {
+        juce::Path stroke, fill, freshStroke, freshFill;
+        SpectrumPathBuilder builder;
+        builder.build (stroke, fill, magnitudes.data(), 48000.0, lowEndGeometry());
+        builder.build (stroke, fill, magnitudes.data(), sampleRate, geometry);
+        SpectrumPathBuilder().build (freshStroke, freshFill, magnitudes.data(), sampleRate, geometry);
+
+        EXPECT_TRUE (stroke == freshStroke) << geometry.width << " wide up to " << geometry.freqRange.end << " Hz at " << sampleRate;
+        EXPECT_TRUE (fill == freshFill);
+    }
 }
