@@ -93,9 +93,11 @@ private:
 
     /** Analysis thread: one frame for `wanted` new samples. */
     void runFrame (int wanted);
+    template <typename Change>
+    void changeGeometry (Change&& change);
     void publishGeometry();
     void publishEnablement();
-    SpectrumGeometry takeGeometry() const;
+    SpectrumGeometry takeGeometry (int* revision = nullptr) const;
 
     //==============================================================================
     Effect& effect;
@@ -111,10 +113,12 @@ private:
     SpectrumAnalyser analyser;
     SpectrumPathBuilder pathBuilder;
     bool mustRestartInput = true; // analysis thread
+    int builtRevision = -1;       // analysis thread: the geometry the shown paths fit
 
     juce::SpinLock pathLock;
     mutable juce::SpinLock rangeLock;
-    SpectrumGeometry geometry; // under rangeLock
+    SpectrumGeometry geometry; // under rangeLock, as is its revision
+    int geometryRevision = 0;
 
     std::atomic<bool> enabled{ false };
     std::atomic<bool> newPicture{ false };
