@@ -4,6 +4,7 @@ namespace orlune
 {
 LockFreeAsyncUpdater::LockFreeAsyncUpdater (int pollIntervalMs)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     startTimer (juce::jmax (1, pollIntervalMs));
 }
 
@@ -20,7 +21,7 @@ void LockFreeAsyncUpdater::handleUpdateNowIfNeeded()
 
 void LockFreeAsyncUpdater::updateFromAnyThread()
 {
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    if (juce::Thread::getCurrentThreadId() == messageThreadId)
     {
         cancelPendingUpdate();
         handleAsyncUpdate();

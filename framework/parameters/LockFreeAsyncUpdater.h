@@ -54,6 +54,10 @@ private:
 
     std::atomic<bool> pending{ false };
 
+    // Asking the MessageManager which thread is calling takes a mutex (JUCE 7.0.5), which the
+    // audio thread must not; the thread that built this object is the message thread.
+    const juce::Thread::ThreadID messageThreadId = juce::Thread::getCurrentThreadId();
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LockFreeAsyncUpdater)
 };
 } // namespace orlune
