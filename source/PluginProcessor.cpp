@@ -1,5 +1,7 @@
 #include "PluginProcessor.h"
 
+#include "PluginEditor.h"
+#include "editor/EditorScale.h"
 #include "parameters/ParameterTexts.h"
 #include "parameters/ValueMappings.h"
 #include "presets/PresetFileNamer.h"
@@ -12,8 +14,6 @@ namespace
 {
 using ParamData = OrluneAudioProcessor::ParamData;
 using ParamType = orlune::ParameterManager::ParamType;
-
-const juce::Identifier scaleProperty ("scale_fac_id");
 
 constexpr double switchFadeSeconds = 0.04;
 constexpr int midiKeyIndex = 2;
@@ -143,7 +143,7 @@ OrluneAudioProcessor::OrluneAudioProcessor()
     loadDefaultPreset();
 
     // A new instance opens at the editor's base size, whatever the default preset holds.
-    parameterManager.apvts->state.removeProperty (scaleProperty, nullptr);
+    parameterManager.apvts->state.removeProperty (EditorScale::property, nullptr);
 
     oversampler = std::make_unique<juce::dsp::Oversampling<float>> (2, 0, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, true);
 
@@ -335,8 +335,7 @@ juce::AudioProcessorParameter* OrluneAudioProcessor::getBypassParameter() const
 
 juce::AudioProcessorEditor* OrluneAudioProcessor::createEditor()
 {
-    // Stands in until the plug-in's own editor exists.
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new OrluneAudioProcessorEditor (*this);
 }
 
 bool OrluneAudioProcessor::hasEditor() const
@@ -549,7 +548,7 @@ void OrluneAudioProcessor::presetStateLoader (const void* data, int sizeInBytes)
         return;
 
     auto& apvts = *parameterManager.apvts;
-    const auto scale = apvts.state.getProperty (scaleProperty, 1.0);
+    const auto scale = apvts.state.getProperty (EditorScale::property, 1.0);
 
     try
     {
@@ -559,7 +558,7 @@ void OrluneAudioProcessor::presetStateLoader (const void* data, int sizeInBytes)
     {
     }
 
-    apvts.state.setProperty (scaleProperty, scale, nullptr);
+    apvts.state.setProperty (EditorScale::property, scale, nullptr);
 }
 
 void OrluneAudioProcessor::savePreset (juce::String name)
