@@ -3,7 +3,9 @@
 namespace orlune
 {
 LockFreeAsyncUpdater::LockFreeAsyncUpdater (int pollIntervalMs)
+    : messageThread (std::this_thread::get_id())
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     startTimer (juce::jmax (1, pollIntervalMs));
 }
 
@@ -20,7 +22,7 @@ void LockFreeAsyncUpdater::handleUpdateNowIfNeeded()
 
 void LockFreeAsyncUpdater::updateFromAnyThread()
 {
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    if (std::this_thread::get_id() == messageThread)
     {
         cancelPendingUpdate();
         handleAsyncUpdate();

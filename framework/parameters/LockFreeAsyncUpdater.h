@@ -3,6 +3,7 @@
 #include <juce_events/juce_events.h>
 
 #include <atomic>
+#include <thread>
 
 namespace orlune
 {
@@ -18,7 +19,8 @@ namespace orlune
     later.
 
     updateFromAnyThread() is the usual entry point for listener callbacks: it updates at once on
-    the message thread and triggers otherwise.
+    the message thread and triggers otherwise. It recognises the message thread by the id of the
+    thread that constructed the updater, because juce::MessageManager's own check takes a lock.
 
     Construct and destroy it on the message thread. No update runs after the destructor of the
     derived class has started, provided the derived class calls cancelPendingUpdate() there or
@@ -53,6 +55,7 @@ private:
     void timerCallback() override;
 
     std::atomic<bool> pending{ false };
+    const std::thread::id messageThread;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LockFreeAsyncUpdater)
 };
