@@ -3,6 +3,7 @@
 // Runs without a display. Exits with 1 when a picture cannot be drawn or written.
 
 #include "LookSnapshots.h"
+#include "WidgetSnapshots.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -16,6 +17,30 @@ bool writePng (const juce::Image& image, const juce::File& file)
     juce::FileOutputStream stream (file);
     juce::PNGImageFormat png;
     return stream.openedOk() && png.writeImageToStream (image, stream);
+}
+
+/** Writes every picture of the list into `folder`; returns how many failed. */
+int writeSnapshots (const SnapshotList& snapshots, const juce::File& folder)
+{
+    int failures = 0;
+
+    for (const auto& snapshot : snapshots)
+    {
+        const auto file = folder.getChildFile (snapshot.fileName);
+        const auto image = snapshot.render();
+
+        if (image.isValid() && writePng (image, file))
+        {
+            std::cout << file.getFullPathName() << "\n";
+        }
+        else
+        {
+            std::cerr << "Failed: " << file.getFullPathName() << "\n";
+            ++failures;
+        }
+    }
+
+    return failures;
 }
 } // namespace
 
@@ -34,21 +59,8 @@ int main (int argc, char** argv)
 
     int failures = 0;
 
-    for (const auto& snapshot : makeLookSnapshots())
-    {
-        const auto file = folder.getChildFile (snapshot.fileName);
-        const auto image = snapshot.render();
-
-        if (image.isValid() && writePng (image, file))
-        {
-            std::cout << file.getFullPathName() << "\n";
-        }
-        else
-        {
-            std::cerr << "Failed: " << file.getFullPathName() << "\n";
-            ++failures;
-        }
-    }
+    failures += writeSnapshots (makeLookSnapshots(), folder);
+    failures += writeSnapshots (makeWidgetSnapshots(), folder);
 
     return failures == 0 ? 0 : 1;
 }
