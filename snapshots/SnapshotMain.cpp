@@ -3,6 +3,7 @@
 // Runs without a display. Exits with 1 when a picture cannot be drawn or written.
 
 #include "LookSnapshots.h"
+#include "PresetSnapshots.h"
 #include "WidgetSnapshots.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -61,6 +62,7 @@ int main (int argc, char** argv)
 
     failures += writeSnapshots (makeLookSnapshots(), folder);
     failures += writeSnapshots (makeWidgetSnapshots(), folder);
+    failures += writeSnapshots (makePresetSnapshots(), folder);
 
     return failures == 0 ? 0 : 1;
 }

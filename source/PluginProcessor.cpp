@@ -561,14 +561,14 @@ void OrluneAudioProcessor::presetStateLoader (const void* data, int sizeInBytes)
     apvts.state.setProperty (EditorScale::property, scale, nullptr);
 }
 
-void OrluneAudioProcessor::savePreset (juce::String name)
+bool OrluneAudioProcessor::savePreset (juce::String name)
 {
     const auto userFolder = getPresetRootDirectory().getChildFile ("User");
 
     if (! userFolder.isDirectory())
         userFolder.createDirectory();
 
-    presetManager->savePreset (PresetFileNamer::fileFor (userFolder, name, juce::String (Config::PRESET_EXTENSION)));
+    return presetManager->savePreset (PresetFileNamer::fileFor (userFolder, name, juce::String (Config::PRESET_EXTENSION)));
 }
 
 juce::File OrluneAudioProcessor::getPresetRootDirectory()

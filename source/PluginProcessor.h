@@ -71,9 +71,9 @@ public:
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
     /** Message thread. Saves the current state as a preset file in "User/" (see PresetFileNamer for
-        how the typed name becomes one file there).
+        how the typed name becomes one file there); false when the file could not be written.
     */
-    void savePreset (juce::String name) override;
+    bool savePreset (juce::String name) override;
 
     /** The preset root folder, created when missing. */
     static juce::File getPresetRootDirectory();

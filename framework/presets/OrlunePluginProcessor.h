@@ -16,9 +16,9 @@ public:
 
     /** Saves the current state as a user preset under the typed name.
 
-        Message thread. The name is turned into one file name inside the user folder; failures
-        are not reported.
+        Message thread. The name is turned into one file name inside the user folder. Returns
+        true when the preset file now holds the state, false when it could not be written.
     */
-    virtual void savePreset (juce::String name) = 0;
+    virtual bool savePreset (juce::String name) = 0;
 };
 } // namespace orlune
