@@ -2,6 +2,7 @@
 //     RumblixSnapshots [output folder]     (default: ./snapshots)
 // Runs without a display. Exits with 1 when a picture cannot be drawn or written.
 
+#include "GraphSnapshots.h"
 #include "LookSnapshots.h"
 #include "PresetSnapshots.h"
 #include "WidgetSnapshots.h"
@@ -63,6 +64,7 @@ int main (int argc, char** argv)
     failures += writeSnapshots (makeLookSnapshots(), folder);
     failures += writeSnapshots (makeWidgetSnapshots(), folder);
     failures += writeSnapshots (makePresetSnapshots(), folder);
+    failures += writeSnapshots (makeGraphSnapshots(), folder);
 
     return failures == 0 ? 0 : 1;
 }

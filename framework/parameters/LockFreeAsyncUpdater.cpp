@@ -3,7 +3,6 @@
 namespace orlune
 {
 LockFreeAsyncUpdater::LockFreeAsyncUpdater (int pollIntervalMs)
-    : messageThread (std::this_thread::get_id())
 {
     JUCE_ASSERT_MESSAGE_THREAD
     startTimer (juce::jmax (1, pollIntervalMs));
@@ -22,7 +21,7 @@ void LockFreeAsyncUpdater::handleUpdateNowIfNeeded()
 
 void LockFreeAsyncUpdater::updateFromAnyThread()
 {
-    if (std::this_thread::get_id() == messageThread)
+    if (juce::Thread::getCurrentThreadId() == messageThreadId)
     {
         cancelPendingUpdate();
         handleAsyncUpdate();

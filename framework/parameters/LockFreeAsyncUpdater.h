@@ -3,7 +3,6 @@
 #include <juce_events/juce_events.h>
 
 #include <atomic>
-#include <thread>
 
 namespace orlune
 {
@@ -19,8 +18,7 @@ namespace orlune
     later.
 
     updateFromAnyThread() is the usual entry point for listener callbacks: it updates at once on
-    the message thread and triggers otherwise. It recognises the message thread by the id of the
-    thread that constructed the updater, because juce::MessageManager's own check takes a lock.
+    the message thread and triggers otherwise.
 
     Construct and destroy it on the message thread. No update runs after the destructor of the
     derived class has started, provided the derived class calls cancelPendingUpdate() there or
@@ -55,7 +53,10 @@ private:
     void timerCallback() override;
 
     std::atomic<bool> pending{ false };
-    const std::thread::id messageThread;
+
+    // Asking the MessageManager which thread is calling takes a mutex (JUCE 7.0.5), which the
+    // audio thread must not; the thread that built this object is the message thread.
+    const juce::Thread::ThreadID messageThreadId = juce::Thread::getCurrentThreadId();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LockFreeAsyncUpdater)
 };

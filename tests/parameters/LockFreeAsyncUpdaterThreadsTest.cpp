@@ -1,6 +1,9 @@
 // The lock-free update: triggers from other threads reach the message thread, many as one, and
 // the message thread itself updates at once.
 
+#include "support/AllocationCounter.h"
+#include "support/LockCounter.h"
+
 #include <parameters/LockFreeAsyncUpdater.h>
 
 #include <gtest/gtest.h>
@@ -35,13 +38,22 @@ TEST (LockFreeAsyncUpdaterThreads, TriggersFromAnotherThreadArriveAsOneUpdateOnT
 {
     CountingUpdater updater;
 
+    std::size_t allocations = 0, locks = 0;
     std::thread other ([&]
                        {
+                           AllocationCounter::Scope allocationScope;
+                           LockCounter::Scope lockScope;
+
                            for (int i = 0; i < 1000; ++i)
-                               updater.updateFromAnyThread(); });
+                               updater.updateFromAnyThread();
+
+                           allocations = allocationScope.count();
+                           locks = lockScope.count(); });
     other.join();
 
     EXPECT_EQ (updater.updates.load(), 0) << "nothing runs off the message thread";
+    EXPECT_EQ (allocations, 0u);
+    EXPECT_EQ (locks, 0u) << "safe on the audio thread";
     ASSERT_TRUE (pumpUntil ([&]
                             { return updater.updates.load() > 0; }));
     juce::MessageManager::getInstance()->runDispatchLoopUntil (50);

@@ -1,0 +1,167 @@
+// The spectrum views' analysis threads and the graph's hop from the audio thread. ThreadSanitizer
+// runs these suites.
+
+#include "SpectrumTestSignals.h"
+#include "graph/GraphComponent.h"
+#include "parameters/ParameterTestRig.h"
+#include "parameters/ValueMappings.h"
+#include "plugin/ProcessorTestRig.h"
+#include "support/AllocationCounter.h"
+#include "support/ComponentRenderer.h"
+#include "support/LockCounter.h"
+#include "support/PixelChecks.h"
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+using orlune::test::pumpFor;
+using orlune::test::pumpUntil;
+
+/** Pushes a 100 Hz sine into a FIFO from its own thread, `samplesPerMs` samples every
+    millisecond, until destroyed.
+*/
+class SineWriter
+{
+public:
+    SineWriter (SampleFIFO<float>& fifo, int samplesPerMs = 48)
+        : thread ([this, &fifo, samplesPerMs]
+                  {
+                      int start = 0;
+
+                      while (running)
+                      {
+                          SpectrumTestSignals::push (fifo, SpectrumTestSignals::sine (100.0, 48000.0, 0.5f, samplesPerMs, start));
+                          start += samplesPerMs;
+                          std::this_thread::sleep_for (std::chrono::milliseconds (1));
+                      } })
+    {
+    }
+
+    ~SineWriter()
+    {
+        running = false;
+        thread.join();
+    }
+
+private:
+    std::atomic<bool> running{ true };
+    std::thread thread;
+};
+} // namespace
+
+TEST (SpectrumViewThreads, StopsInTimeWhileItsThreadRunsAndSamplesFlood)
+{
+    Effect effect;
+    auto& fifo = effect.enhancer.cleanFifo;
+    SineWriter writer (fifo, 2000); // far faster than the view reads: the ring keeps lapping
+
+    for (int round = 0; round < 6; ++round)
+    {
+        auto view = std::make_unique<FFTComponent> (effect, fifo);
+        view->setSize (600, 171);
+        pumpFor (10 + 15 * round);
+
+        if (round % 2 == 0)
+        {
+            EXPECT_TRUE (view->stopAnalysis()) << "stopped within 500 ms, never forced down";
+            EXPECT_FALSE (view->isAnalysing());
+        }
+
+        view.reset(); // the odd rounds stop in the destructor, mid-frame or mid-wait
+    }
+}
+
+TEST (SpectrumViewThreads, StartsFromNewSamplesShowsThemAndReadsNothingWhileDisabled)
+{
+    Effect effect;
+    auto& fifo = effect.enhancer.harmonicsFifo;
+    SpectrumTestSignals::push (fifo, std::vector<float> (5000, 0.9f)); // left from before the view opened
+
+    juce::Component parent;
+    FFTComponent view (effect, fifo);
+    parent.addAndMakeVisible (view);
+    view.setColours (juce::Colours::white, juce::Colours::white, juce::Colours::white);
+    view.setBounds (0, 0, 600, 171);
+
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return fifo.getNumReady() == 0; }))
+        << "the backlog is dropped, not worked off";
+
+    {
+        SineWriter writer (fifo);
+        EXPECT_TRUE (pumpUntil ([&]
+                                { return orlune::test::countInkPixels (orlune::test::renderComponent (view)) > 1000; },
+                                5000))
+            << "the live sine is drawn";
+    }
+
+    parent.setEnabled (false);
+    pumpFor (50); // a frame that began before may still take its samples
+    const auto leftOver = fifo.getNumReady();
+    SpectrumTestSignals::push (fifo, std::vector<float> (5000, 0.0f));
+    pumpFor (100);
+    EXPECT_EQ (fifo.getNumReady(), leftOver + 5000) << "a disabled view reads nothing";
+
+    parent.setEnabled (true);
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return fifo.getNumReady() == 0; }))
+        << "enabled again, it starts from the newest samples";
+}
+
+namespace
+{
+struct BlockCounts
+{
+    std::size_t allocations = 0, locks = 0;
+};
+
+/** Runs one block with a MIDI note on its own thread, the audio thread, counting there. */
+BlockCounts processBlockWithNote (OrluneAudioProcessor& processor, int note)
+{
+    auto audio = ProcessorTestRig::sine (ProcessorTestRig::blockSize, 0.5f);
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
+    BlockCounts counts;
+
+    std::thread audioThread ([&]
+                             {
+                                 AllocationCounter::Scope allocations;
+                                 LockCounter::Scope locks;
+                                 processor.processBlock (audio, midi);
+                                 counts = { allocations.count(), locks.count() }; });
+    audioThread.join();
+    return counts;
+}
+} // namespace
+
+TEST (GraphThreads, MarkerFollowsAMidiRootNoteWithoutCostingTheAudioThreadAnything)
+{
+    ProcessorTestRig rig;
+    auto& processor = rig.prepared();
+    rig.set ("key", 2.0f); // "Midi"
+
+    std::thread warmUp ([&]
+                        { rig.run (ProcessorTestRig::blockSize * 200); }); // start-up fades settle
+    warmUp.join();
+
+    const auto withoutGraph = processBlockWithNote (processor, 40);
+
+    GraphComponent graph (processor);
+    graph.setSize (600, 200);
+    const auto markerAtFirstNote = graph.getMarkerX();
+    const auto expected = 600.0f * std::log2 (ValueMappings::rootNoteFrequency (45.0f - 21.0f) / 16.0f) / std::log2 (25.0f);
+
+    const auto withGraph = processBlockWithNote (processor, 45);
+
+    EXPECT_EQ (withGraph.allocations, 0u);
+    if (LockCounter::isAvailable())
+    {
+        EXPECT_EQ (withGraph.locks, withoutGraph.locks) << "no lock is taken because the graph listens";
+    }
+
+    EXPECT_EQ (graph.getMarkerX(), markerAtFirstNote) << "the marker moves on the message thread only";
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return std::abs (graph.getMarkerX() - expected) < 0.01f; }));
+}
