@@ -99,6 +99,9 @@ TEST (RealtimeListenerListThreads, RemovedListenersCanBeDestroyedWhileTheAudioTh
                            while (running)
                                list.callWithoutLocking ([] (Probe& p) { p.heard(); }); });
 
+    while (resident.calls == 0)
+        std::this_thread::yield();
+
     for (int round = 0; round < 2000; ++round)
     {
         auto transient = std::make_unique<Probe>();
@@ -111,6 +114,5 @@ TEST (RealtimeListenerListThreads, RemovedListenersCanBeDestroyedWhileTheAudioTh
     running = false;
     audio.join();
 
-    EXPECT_GT (resident.calls, 0);
     EXPECT_EQ (list.size(), 1);
 }
