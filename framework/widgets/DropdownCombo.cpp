@@ -57,7 +57,7 @@ int DropdownCombo::getNumChoices() const
 
 int DropdownCombo::getNumRows() const
 {
-    return paramId.isEmpty() ? 1 : getNumChoices() + 1;
+    return getNumChoices() + 1; // the header, then one row per choice
 }
 
 int DropdownCombo::getSelectedIndex() const
@@ -179,11 +179,7 @@ void DropdownCombo::drawList (juce::Graphics& g, bool underMouse, juce::Point<in
         pill.addRoundedRectangle (area, 12.0f);
 
         if (underMouse)
-        {
-            WidgetDrawing::strokeHalo (g, area.expanded (2.0f), 14.0f);
-            g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x1a));
-            g.fillPath (pill);
-        }
+            WidgetDrawing::drawHoverHighlight (g, pill, area, 14.0f);
 
         g.setColour (findColour (outlineColourId, true));
         g.strokePath (pill, juce::PathStrokeType (1.0f));

@@ -2,6 +2,7 @@
 
 #include "OrluneData.h"
 #include "look/Artwork.h"
+#include "widgets/ParameterBinding.h"
 
 namespace orlune
 {
@@ -11,8 +12,7 @@ HelpToggleButton::HelpToggleButton (ParameterManager& manager, juce::String id)
 {
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
 
-    if (paramId.isNotEmpty())
-        attachment = std::make_unique<ButtonAttachment> (paramManager, paramId, *this);
+    attachment = bindToParameter<ButtonAttachment> (paramManager, paramId, *this, false);
 
     icon = Artwork::fromData (OrluneData::help_icon_svg, OrluneData::help_icon_svgSize);
 }

@@ -1,6 +1,7 @@
 #include "widgets/HorizontalSlider.h"
 
 #include "look/ColourLookup.h"
+#include "widgets/ParameterBinding.h"
 #include "widgets/WidgetDrawing.h"
 
 namespace orlune
@@ -82,11 +83,7 @@ HorizontalSlider::HorizontalSlider (ParameterManager& manager, juce::String id, 
     , paramManager (manager)
     , paramId (std::move (id))
 {
-    if (paramId.isNotEmpty())
-    {
-        attachment = std::make_unique<SliderAttachment> (paramManager, paramId, *this);
-        getProperties().set (ParameterManager::COMPONENT_PARAM_ID, paramId);
-    }
+    attachment = bindToParameter<SliderAttachment> (paramManager, paramId, *this, true);
 
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
     setSliderStyle (LinearHorizontal);

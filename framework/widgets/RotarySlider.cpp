@@ -2,6 +2,7 @@
 
 #include "look/ColourLookup.h"
 #include "look/FrameworkConstants.h"
+#include "widgets/ParameterBinding.h"
 #include "widgets/WidgetDrawing.h"
 
 namespace orlune
@@ -139,11 +140,7 @@ RotarySlider::RotarySlider (ParameterManager& manager, juce::String id, juce::St
     , paramManager (manager)
     , paramId (std::move (id))
 {
-    if (paramId.isNotEmpty())
-    {
-        attachment = std::make_unique<SliderAttachment> (paramManager, paramId, *this);
-        getProperties().set (ParameterManager::COMPONENT_PARAM_ID, paramId);
-    }
+    attachment = bindToParameter<SliderAttachment> (paramManager, paramId, *this, true);
 
     setSliderStyle (RotaryHorizontalVerticalDrag);
     setSliderSnapsToMousePosition (false);

@@ -1,6 +1,7 @@
 #include "widgets/TextToggleButton.h"
 
 #include "look/ColourLookup.h"
+#include "widgets/ParameterBinding.h"
 #include "widgets/WidgetDrawing.h"
 
 namespace orlune
@@ -10,11 +11,7 @@ TextToggleButton::TextToggleButton (ParameterManager& manager, juce::String id, 
     , paramId (std::move (id))
     , text (std::move (textToShow))
 {
-    if (paramId.isNotEmpty())
-    {
-        attachment = std::make_unique<ButtonAttachment> (paramManager, paramId, *this);
-        getProperties().set (ParameterManager::COMPONENT_PARAM_ID, paramId);
-    }
+    attachment = bindToParameter<ButtonAttachment> (paramManager, paramId, *this, true);
 
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }

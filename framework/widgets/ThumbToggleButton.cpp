@@ -1,6 +1,7 @@
 #include "widgets/ThumbToggleButton.h"
 
 #include "look/ColourLookup.h"
+#include "widgets/ParameterBinding.h"
 #include "widgets/WidgetDrawing.h"
 
 namespace orlune
@@ -9,11 +10,7 @@ ThumbToggleButton::ThumbToggleButton (ParameterManager& manager, juce::String id
     : paramManager (manager)
     , paramId (std::move (id))
 {
-    if (paramId.isNotEmpty())
-    {
-        attachment = std::make_unique<ButtonAttachment> (paramManager, paramId, *this);
-        getProperties().set (ParameterManager::COMPONENT_PARAM_ID, paramId);
-    }
+    attachment = bindToParameter<ButtonAttachment> (paramManager, paramId, *this, true);
 
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
@@ -34,11 +31,7 @@ void ThumbToggleButton::drawSwitch (juce::Graphics& g, bool underMouse)
     track.addRoundedRectangle (shape, 12.0f);
 
     if (underMouse)
-    {
-        WidgetDrawing::strokeHalo (g, shape.expanded (2.0f), 14.0f);
-        g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x1a));
-        g.fillPath (track);
-    }
+        WidgetDrawing::drawHoverHighlight (g, track, shape, 14.0f);
 
     g.setColour (findColourAbove (*this, trackColourId));
 

@@ -22,6 +22,13 @@ void strokeHalo (juce::Graphics& g, juce::Rectangle<float> area, float cornerSiz
     g.strokePath (halo, juce::PathStrokeType (width, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }
 
+void drawHoverHighlight (juce::Graphics& g, const juce::Path& shape, juce::Rectangle<float> shapeBounds, float haloCornerSize)
+{
+    strokeHalo (g, shapeBounds.expanded (2.0f), haloCornerSize);
+    g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x1a));
+    g.fillPath (shape);
+}
+
 juce::Rectangle<float> pillShape (juce::Rectangle<int> localBounds)
 {
     const auto innerWidth = (float) juce::jmax (0, localBounds.getWidth() - 10);

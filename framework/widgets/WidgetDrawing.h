@@ -18,6 +18,11 @@ juce::Colour faintBlack (juce::uint8 alpha = 0x1a);
 */
 void strokeHalo (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize, float width = 4.0f);
 
+/** The hover look of a switch and the collapsed choice list: a halo 2 pixels outside the
+    shape's bounds with corner size `haloCornerSize`, then the shape filled in faint white.
+*/
+void drawHoverHighlight (juce::Graphics& g, const juce::Path& shape, juce::Rectangle<float> shapeBounds, float haloCornerSize);
+
 /** The shape of a switch or a pill button: the bounds reduced by 5 on every side (never below
     zero), as high as that and as wide as the larger of its width and height, centred
     horizontally, its top at 5. Only the bounds' size counts: the result is in local coordinates.

@@ -2,6 +2,7 @@
 
 #include "OrluneData.h"
 #include "look/Artwork.h"
+#include "widgets/ParameterBinding.h"
 
 namespace orlune
 {
@@ -11,8 +12,7 @@ ZoomToggleButton::ZoomToggleButton (ParameterManager& manager, juce::String id)
 {
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
 
-    if (paramId.isNotEmpty())
-        attachment = std::make_unique<ButtonAttachment> (paramManager, paramId, *this);
+    attachment = bindToParameter<ButtonAttachment> (paramManager, paramId, *this, false);
 
     offIcon = Artwork::fromData (OrluneData::graph_extension_off_svg, OrluneData::graph_extension_off_svgSize);
     onIcon = Artwork::fromData (OrluneData::graph_extension_on_svg, OrluneData::graph_extension_on_svgSize);

@@ -94,16 +94,21 @@ TEST (HorizontalSlider, DisablingShowsHalfAlphaAtTheVeryNextPaint)
     EXPECT_TRUE (pixelMatches (rig.render(), 60, 15, blue.withAlpha (0.5f)));
 }
 
-TEST (HorizontalSlider, BoundSliderMovesAndFollowsItsParameter)
+TEST (HorizontalSliderThreads, FollowsAChangeMadeOnTheHostsThread)
+{
+    SliderRig rig;
+    runOnOtherThread ([&]
+                      { rig.proc.manager.setValue ("mix", 20.0f, true); });
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return rig.slider.getValue() == 20.0; }));
+}
+
+TEST (HorizontalSlider, BoundSliderMovesItsParameter)
 {
     SliderRig rig;
     auto& slider = rig.slider;
     EXPECT_EQ (slider.getProperties()[ParameterManager::COMPONENT_PARAM_ID].toString(), "mix");
-
-    runOnOtherThread ([&]
-                      { rig.proc.manager.setValue ("mix", 20.0f, true); });
-    EXPECT_TRUE (pumpUntil ([&]
-                            { return slider.getValue() == 20.0; }));
+    rig.proc.manager.setValue ("mix", 20.0f, true);
 
     MouseDriver mouse (slider);
     mouse.click ({ 120, 15 });

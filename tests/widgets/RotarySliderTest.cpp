@@ -191,19 +191,22 @@ TEST (RotarySlider, PaintsWithoutAParentInItsOwnDefaultColours)
     EXPECT_TRUE (pixelIs (image, atRadiusRight (46), grey)) << "at 50 % the arc ends at twelve o'clock";
 }
 
-TEST (RotarySlider, BoundKnobMovesAndFollowsItsParameter)
+TEST (RotarySliderThreads, FollowsAChangeMadeOnTheHostsThread)
+{
+    KnobRig rig;
+    runOnOtherThread ([&]
+                      { rig.proc.manager.setValue ("mix", 80.0f, true); });
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return rig.knob.getValue() == 80.0; }));
+}
+
+TEST (RotarySlider, BoundKnobTakesItsParameterAndMovesIt)
 {
     KnobRig rig;
     auto& knob = rig.knob;
     EXPECT_EQ (knob.getProperties()[ParameterManager::COMPONENT_PARAM_ID].toString(), "mix");
     EXPECT_DOUBLE_EQ (knob.getMaximum(), 100.0) << "the parameter's range";
     EXPECT_DOUBLE_EQ (knob.getValue(), 50.0) << "the parameter's current value";
-
-    // From another thread (the host's): the knob follows on the message thread.
-    runOnOtherThread ([&]
-                      { rig.proc.manager.setValue ("mix", 80.0f, true); });
-    EXPECT_TRUE (pumpUntil ([&]
-                            { return knob.getValue() == 80.0; }));
 
     // A drag upwards turns the knob up, as one host gesture.
     HostRecorder host (*rig.proc.manager.getParam ("mix"));
@@ -212,7 +215,7 @@ TEST (RotarySlider, BoundKnobMovesAndFollowsItsParameter)
     mouse.dragTo ({ 65, 40 });
     mouse.release ({ 65, 40 });
 
-    EXPECT_GT (rig.proc.manager.getValue ("mix"), 80.0f);
+    EXPECT_GT (rig.proc.manager.getValue ("mix"), 50.0f);
     const auto events = host.getEvents();
     ASSERT_GE (events.size(), 3);
     EXPECT_EQ (events[0], "begin");

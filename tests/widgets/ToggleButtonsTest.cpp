@@ -22,6 +22,17 @@ namespace
 const juce::Colour haloBlack = juce::Colours::black.withAlpha ((juce::uint8) 0x1a);
 const juce::Colour faintWhite = juce::Colours::white.withAlpha ((juce::uint8) 0x1a);
 
+/** Where `colour` was drawn (within `tolerance`): the bounds of its pixels. */
+juce::Rectangle<int> boundsOfColour (const juce::Image& image, juce::Colour colour, int tolerance)
+{
+    juce::Image only (juce::Image::ARGB, image.getWidth(), image.getHeight(), true);
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (coloursMatch (image.getPixelAt (x, y), colour, tolerance))
+                only.setPixelAt (x, y, colour);
+    return findInkBounds (only);
+}
+
 /** A button of the given size under the test palette, bound to `paramId` of a test processor. */
 template <typename Button>
 struct ButtonRig
@@ -110,12 +121,7 @@ TEST (ToggleButtons, PillIsFilledWhenOffAndOutlinedWhenOn)
         EXPECT_EQ (readPixel (image, 86, 16).getAlpha(), 0) << "the pill ends at 85";
 
         // The text, measured: centred on the pill.
-        juce::Image textOnly (juce::Image::ARGB, 90, 32, true);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 90; ++x)
-                if (coloursMatch (image.getPixelAt (x, y), blue, 40))
-                    textOnly.setPixelAt (x, y, blue);
-        const auto ink = findInkBounds (textOnly);
+        const auto ink = boundsOfColour (image, blue, 40);
         ASSERT_FALSE (ink.isEmpty());
         EXPECT_NEAR (ink.getCentreX(), 45, 2);
         EXPECT_NEAR (ink.getCentreY(), 16, 2);
@@ -157,12 +163,7 @@ TEST (ToggleButtons, HelpButtonCircleAndIcon)
 
         EXPECT_TRUE (pixelMatches (image, 3, 16, c.circle));
 
-        juce::Image iconOnly (juce::Image::ARGB, 32, 32, true);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                if (coloursMatch (image.getPixelAt (x, y), blue, 60))
-                    iconOnly.setPixelAt (x, y, blue);
-        const auto ink = findInkBounds (iconOnly);
+        const auto ink = boundsOfColour (image, blue, 60);
         EXPECT_FALSE (ink.isEmpty());
         EXPECT_TRUE (juce::Rectangle<int> (11, 8, 10, 16).contains (ink)) << ink.toString();
     }
@@ -176,16 +177,14 @@ TEST (ToggleButtons, ZoomButtonSwapsItsIconWithTheParameter)
     EXPECT_TRUE (juce::Rectangle<int> (6, 6, 20, 20).contains (offInk)) << offInk.toString();
     EXPECT_GT (countMatchingPixels (off, blue), 10);
 
-    runOnOtherThread ([&]
-                      { rig.proc.manager.setValue ("graphRange", 1.0f, true); });
-    ASSERT_TRUE (pumpUntil ([&]
-                            { return rig.button.getToggleState(); }));
+    rig.proc.manager.setValue ("graphRange", 1.0f, true);
+    ASSERT_TRUE (rig.button.getToggleState());
 
     const auto on = rig.render();
     EXPECT_GT (countMatchingPixels (on, blue), countMatchingPixels (off, blue)) << "the plus has one more bar";
 }
 
-TEST (ToggleButtons, EveryToggleWritesItsParameterAndRunsHandlersOnOutsideChanges)
+TEST (ToggleButtonsThreads, EveryToggleWritesItsParameterAndRunsHandlersOnChangesFromTheHostsThread)
 {
     TestProcessor proc;
     ThumbToggleButton thumb (proc.manager, "solo");
