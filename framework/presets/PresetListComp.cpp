@@ -24,10 +24,9 @@ void PresetListComp::showPreset (const PresetManager::Preset& presetToShow, bool
 void PresetListComp::mouseDown (const juce::MouseEvent&)
 {
     // The load notifies the browser synchronously, which may hand this component another row or
-    // delete it: copy first, and touch no member after the call.
+    // delete it: the argument must be a copy, and nothing may follow the call.
     const auto presetToLoad = preset;
-    auto& store = presetManager;
-    store.loadPreset (presetToLoad);
+    presetManager.loadPreset (presetToLoad);
 }
 
 void PresetListComp::paint (juce::Graphics& g)

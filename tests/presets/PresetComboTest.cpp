@@ -47,14 +47,7 @@ TEST_F (PresetBar, ClicksOpenTheBrowserWithTheCatcherAndTheCatcherClosesBoth)
 
 TEST_F (PresetBar, StopsShowingTheCurrentPresetOnceARescanFindsItGone)
 {
-    load ("Keys/Pad.olp");
-    juce::MemoryBlock hostState;
-    processor.getStateInformation (hostState);
-
-    // A host restore naming a preset whose file has gone: the store keeps it current.
-    fileAt ("Keys/Pad.olp").deleteFile();
-    processor.setStateInformation (hostState.getData(), (int) hostState.getSize());
-    pump();
+    restoreAfterDeleting ("Keys/Pad.olp");
 
     EXPECT_EQ (currentPreset(), "Keys/Pad") << "the store still names it";
     EXPECT_EQ (panel->presetCombo.getShownPreset().file, juce::File());

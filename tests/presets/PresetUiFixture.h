@@ -30,6 +30,20 @@ protected:
         pump();
     }
 
+    /** Loads the preset, deletes its file, then restores the host state that names it. The store
+        keeps such a preset current (it only re-matches by name), while its rescan drops it.
+    */
+    void restoreAfterDeleting (const juce::String& relativePath)
+    {
+        load (relativePath);
+        juce::MemoryBlock hostState;
+        processor.getStateInformation (hostState);
+
+        fileAt (relativePath).deleteFile();
+        processor.setStateInformation (hostState.getData(), (int) hostState.getSize());
+        pump();
+    }
+
     PresetWindow& browser() { return panel->presetWindow; }
 
     /** Opens the browser the user's way, with a click on the bar. */

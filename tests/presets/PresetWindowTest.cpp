@@ -145,13 +145,7 @@ TEST_F (PresetBrowser, TheListsFollowTheCurrentPresetAndTheChosenCategory)
 
 TEST_F (PresetBrowser, ARescanThatRemovesTheCurrentPresetLeavesNoPresetSelected)
 {
-    load ("Keys/Pad.olp");
-    juce::MemoryBlock hostState;
-    processor.getStateInformation (hostState);
-
-    fileAt ("Keys/Pad.olp").deleteFile();
-    processor.setStateInformation (hostState.getData(), (int) hostState.getSize());
-    pump();
+    restoreAfterDeleting ("Keys/Pad.olp");
 
     EXPECT_EQ (selection(), "Factory/-");
     EXPECT_EQ (toStd (browser().getCategoryModel().getShownCategories()), Texts ({ "Factory", "User" }));
@@ -317,6 +311,28 @@ TEST_F (PresetBrowser, PaintsInThePalette)
                    countMatchingPixels (image.getClippedImage (nearArea), blueIcon, 40))
             << "no ink outside " << nearArea.toString();
     }
+}
+
+TEST_F (PresetBrowser, CategoryRowsShowAPillWhenSelectedOrHoveredAndNothingWhenTooSmall)
+{
+    auto& model = browser().getCategoryModel();
+    model.setHoveredRow (2);
+
+    auto drawRow = [&model] (int row, bool selected, int width, int height)
+    {
+        return renderDrawing (width, height, [&] (juce::Graphics& g)
+                              { model.paintListBoxItem (row, g, width, height, selected); });
+    };
+
+    EXPECT_TRUE (pixelMatches (drawRow (2, false, 126, 33), 16, 16, blueLine)) << "hovered";
+    EXPECT_TRUE (pixelMatches (drawRow (0, true, 126, 33), 16, 16, blueLine)) << "selected";
+
+    const auto plain = drawRow (0, false, 126, 33);
+    EXPECT_EQ (readPixel (plain, 16, 16).getAlpha(), 0) << "no pill";
+    EXPECT_GT (countInkPixels (plain), 20) << "but the name";
+
+    EXPECT_EQ (countInkPixels (drawRow (2, true, 24, 33)), 0) << "too narrow for pill or name";
+    EXPECT_EQ (countInkPixels (drawRow (2, true, 126, 4)), 0) << "too low";
 }
 
 TEST (PresetScrollbar, DrawsOnlyANarrowThumbBrighterUnderThePointer)
