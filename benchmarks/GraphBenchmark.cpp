@@ -32,6 +32,7 @@ void spectrumAnalysisFrame (benchmark::State& state)
     SampleFIFO<float> fifo;
     SpectrumInput input (fifo);
     SpectrumAnalyser analyser;
+    SpectrumPathBuilder pathBuilder;
     juce::Path stroke, fill;
     juce::Random random (1);
     std::vector<float> samples ((size_t) samplesPerFrame);
@@ -46,8 +47,7 @@ void spectrumAnalysisFrame (benchmark::State& state)
 
         input.take (samplesPerFrame);
         analyser.analyse (input);
-        SpectrumPath::buildStroke (stroke, analyser.getMagnitudes(), SpectrumAnalyser::numBins, sampleRate, geometry);
-        SpectrumPath::buildFill (fill, stroke, geometry);
+        pathBuilder.build (stroke, fill, analyser.getMagnitudes(), sampleRate, geometry);
         benchmark::DoNotOptimize (fill);
     }
 }

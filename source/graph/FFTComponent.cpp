@@ -35,14 +35,14 @@ void FFTComponent::setColours (juce::Colour line, juce::Colour gradientTop, juce
 
 void FFTComponent::setFrequencyRange (const juce::NormalisableRange<float>& range)
 {
-    const juce::SpinLock::ScopedLockType lock (rangeLock);
-    geometry.freqRange = range;
+    changeGeometry ([&] (SpectrumGeometry& g)
+                    { g.freqRange = range; });
 }
 
 void FFTComponent::setDecibelRange (const juce::NormalisableRange<float>& range)
 {
-    const juce::SpinLock::ScopedLockType lock (rangeLock);
-    geometry.dBRange = range;
+    changeGeometry ([&] (SpectrumGeometry& g)
+                    { g.dBRange = range; });
 }
 
 float FFTComponent::getYForDb (float dB) const
@@ -60,8 +60,9 @@ void FFTComponent::paint (juce::Graphics& g)
 {
     const juce::SpinLock::ScopedLockType lock (pathLock);
 
+    // Mitred joints look the same as rounded ones on a 1-pixel line and stroke four times faster.
     g.setColour (lineColour);
-    g.strokePath (shownStroke, juce::PathStrokeType (1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::butt));
+    g.strokePath (shownStroke, juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
     g.setGradientFill (gradient);
     g.fillPath (shownFill);
 }
@@ -89,11 +90,20 @@ void FFTComponent::timerCallback()
 }
 
 //==============================================================================
-void FFTComponent::publishGeometry()
+template <typename Change>
+void FFTComponent::changeGeometry (Change&& change)
 {
     const juce::SpinLock::ScopedLockType lock (rangeLock);
-    geometry.width = (float) getWidth();
-    geometry.height = (float) getHeight();
+    change (geometry);
+    ++geometryRevision;
+}
+
+void FFTComponent::publishGeometry()
+{
+    changeGeometry ([this] (SpectrumGeometry& g)
+                    {
+                        g.width = (float) getWidth();
+                        g.height = (float) getHeight(); });
 }
 
 void FFTComponent::publishEnablement()
@@ -101,9 +111,13 @@ void FFTComponent::publishEnablement()
     enabled.store (isEnabled(), std::memory_order_release);
 }
 
-SpectrumGeometry FFTComponent::takeGeometry() const
+SpectrumGeometry FFTComponent::takeGeometry (int* revision) const
 {
     const juce::SpinLock::ScopedLockType lock (rangeLock);
+
+    if (revision != nullptr)
+        *revision = geometryRevision;
+
     return geometry;
 }
 
@@ -118,13 +132,20 @@ void FFTComponent::runFrame (int wanted)
     if (std::exchange (mustRestartInput, false))
         input.restart();
 
-    if (! input.take (wanted) || thread.threadShouldExit())
+    int revision = 0;
+    const auto hasNewSamples = input.take (wanted);
+    const auto frameGeometry = takeGeometry (&revision);
+
+    // Without new samples the last picture stays, unless the view has changed under it (a new
+    // range or size with the audio stopped): then the last spectrum is drawn again to fit.
+    if ((! hasNewSamples && revision == builtRevision) || thread.threadShouldExit())
         return;
 
-    analyser.analyse (input);
+    if (hasNewSamples)
+        analyser.analyse (input);
 
-    const auto frameGeometry = takeGeometry();
     pathBuilder.build (workStroke, workFill, analyser.getMagnitudes(), effect.sampleRate.load(), frameGeometry);
+    builtRevision = revision;
 
     {
         const juce::SpinLock::ScopedLockType lock (pathLock);

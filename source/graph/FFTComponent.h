@@ -15,7 +15,8 @@
     Its own analysis thread ("FFT Thread") is the single reader of the FIFO. About 60 times a
     second it takes the samples that arrived since the last frame, analyses the newest 8192
     (SpectrumAnalyser) and builds the line and the area in pixel coordinates; the message thread
-    only draws the finished paths, and repaints only when a new picture is there.
+    only draws the finished paths, and repaints only when a new picture is there. Without new
+    samples the picture stays, redrawn to fit when the range or the size changes.
 
     The thread never touches the component: the frequency and level ranges and the size reach it
     through a copy that the message thread publishes under rangeLock, the enabled state through
@@ -93,9 +94,11 @@ private:
 
     /** Analysis thread: one frame for `wanted` new samples. */
     void runFrame (int wanted);
+    template <typename Change>
+    void changeGeometry (Change&& change);
     void publishGeometry();
     void publishEnablement();
-    SpectrumGeometry takeGeometry() const;
+    SpectrumGeometry takeGeometry (int* revision = nullptr) const;
 
     //==============================================================================
     Effect& effect;
@@ -111,10 +114,12 @@ private:
     SpectrumAnalyser analyser;
     SpectrumPathBuilder pathBuilder;
     bool mustRestartInput = true; // analysis thread
+    int builtRevision = -1;       // analysis thread: the geometry the shown paths fit
 
     juce::SpinLock pathLock;
     mutable juce::SpinLock rangeLock;
-    SpectrumGeometry geometry; // under rangeLock
+    SpectrumGeometry geometry; // under rangeLock, as is its revision
+    int geometryRevision = 0;
 
     std::atomic<bool> enabled{ false };
     std::atomic<bool> newPicture{ false };

@@ -73,17 +73,13 @@ void GraphComponent::paint (juce::Graphics& g)
 
     g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::white.withAlpha ((juce::uint8) 0), 0.0f, gridBottomColour, (float) getHeight()));
 
+    // A 1-wide outline around a 0.5-wide rectangle, filled directly: the same pixels as
+    // stroking it, without building a stroke.
     for (auto frequency : gridFreqs)
-    {
-        juce::Path line;
-        line.addRectangle (width * freqRange.convertTo0to1 (frequency), 0.0f, 0.5f, (float) spectrumHeight);
-        g.strokePath (line, juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
-    }
+        g.fillRect (juce::Rectangle<float> (width * freqRange.convertTo0to1 (frequency) - 0.5f, -0.5f, 1.5f, (float) spectrumHeight + 1.0f));
 
-    juce::Path baseline;
-    baseline.addRectangle (0.0f, (float) spectrumHeight, width, 0.5f);
     g.setColour (baselineColour);
-    g.strokePath (baseline, juce::PathStrokeType (0.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    g.fillRect (juce::Rectangle<float> (-0.25f, (float) spectrumHeight - 0.25f, width + 0.5f, 1.0f));
 
     g.setColour (labelColour);
 

@@ -5,14 +5,15 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <complex>
 #include <vector>
 
 /** Turns the newest samples of a SpectrumInput into averaged bin magnitudes.
 
-    One frame: the ring oldest first, a Hann window normalised to unit gain, an 8192-point
-    transform, the magnitudes of bins 0 to 4095 scaled by 1 / 4096 (so a steady sine of
-    amplitude A centred on a bin reads A there), then a time average over averagingTimeMs at
-    framesPerSecond. A magnitude that is not finite (a NaN or an infinity in the input) enters
+    One frame: the ring oldest first, a Hann window normalised to unit gain, an 8192-point real
+    transform (done as a complex one of half the size), the magnitudes of bins 0 to 4095 scaled
+    by 1 / 4096 (so a steady sine of amplitude A centred on a bin reads A there), then a time
+    average over averagingTimeMs at framesPerSecond. A magnitude that is not finite (a NaN or an infinity in the input) enters
     the average as 0, so that it cannot stay in the picture.
 
     One thread owns an analyser; analyse() never allocates.
@@ -37,10 +38,14 @@ public:
     static float binWidth (double sampleRate) noexcept { return (float) (sampleRate * 0.5 / numBins); }
 
 private:
-    juce::dsp::FFT fft{ fftOrder };
+    void transformFrame() noexcept;
+
+    juce::dsp::FFT halfSizeFft{ fftOrder - 1 };
     juce::dsp::WindowingFunction<float> window{ (size_t) fftSize, juce::dsp::WindowingFunction<float>::hann, true };
     VectorAverager<float> averager{ numBins, framesPerSecond, averagingTimeMs };
-    std::vector<float> fftData;
+    std::vector<float> frame;                          // fftSize windowed samples
+    std::vector<std::complex<float>> halfSizeSpectrum; // numBins
+    std::vector<std::complex<float>> twiddles;         // e^(-2πik / fftSize) for the numBins bins
     std::vector<float> magnitudes;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SpectrumAnalyser)

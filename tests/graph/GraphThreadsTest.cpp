@@ -11,6 +11,8 @@
 #include "support/LockCounter.h"
 #include "support/PixelChecks.h"
 
+#include <parameters/ParameterManager.h>
+
 #include <atomic>
 #include <thread>
 
@@ -108,6 +110,30 @@ TEST (SpectrumViewThreads, StartsFromNewSamplesShowsThemAndReadsNothingWhileDisa
     EXPECT_TRUE (pumpUntil ([&]
                             { return fifo.getNumReady() == 0; }))
         << "enabled again, it starts from the newest samples";
+}
+
+TEST (SpectrumViewThreads, RedrawsTheLastSpectrumForANewRangeWhileNoSamplesArrive)
+{
+    Effect effect;
+    auto& fifo = effect.enhancer.cleanFifo;
+    FFTComponent view (effect, fifo);
+    view.setColours (juce::Colours::white, juce::Colours::white, juce::Colours::white);
+    view.setBounds (0, 0, 600, 171);
+
+    {
+        SineWriter writer (fifo);
+        ASSERT_TRUE (pumpUntil ([&]
+                                { return orlune::test::countInkPixels (orlune::test::renderComponent (view)) > 1000; },
+                                5000));
+    }
+
+    pumpFor (100); // the last samples are drawn
+    const auto before = orlune::test::findInkBounds (orlune::test::renderComponent (view));
+
+    view.setFrequencyRange (orlune::ParameterManager::ParamData::generateFrequencyRange (16.0f, 400.0f));
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return orlune::test::findInkBounds (orlune::test::renderComponent (view)) != before; }))
+        << "the 100 Hz peak moves to where the new range puts it";
 }
 
 namespace

@@ -92,3 +92,29 @@ TEST (SpectrumAnalyser, NonFiniteInputNeverEntersTheAverage)
         EXPECT_NEAR (rig.analyser.getMagnitudes()[20], 0.5f, 1.0e-3f) << "the picture recovers once the bad sample has left the ring";
     }
 }
+
+// The analyser's own split of the real transform against JUCE's real-only one, on noise.
+TEST (SpectrumAnalyser, FirstFrameMatchesJucesRealTransformInEveryBin)
+{
+    AnalyserRig rig;
+    juce::Random random (7);
+    std::vector<float> noise ((size_t) fftSize);
+    for (auto& sample : noise)
+        sample = random.nextFloat() * 2.0f - 1.0f;
+
+    rig.feed (noise);
+    rig.analyser.analyse (rig.input);
+
+    std::vector<float> reference (2 * (size_t) fftSize);
+    std::copy (noise.begin(), noise.end(), reference.begin());
+    juce::dsp::WindowingFunction<float> (fftSize, juce::dsp::WindowingFunction<float>::hann, true).multiplyWithWindowingTable (reference.data(), fftSize);
+    juce::dsp::FFT (SpectrumAnalyser::fftOrder).performFrequencyOnlyForwardTransform (reference.data(), true);
+
+    const auto firstFrameWeight = 1.0f - (float) std::exp (-4.470036 / 30.0);
+
+    for (int bin = 0; bin < SpectrumAnalyser::numBins; ++bin)
+    {
+        const auto expected = reference[(size_t) bin] / SpectrumAnalyser::numBins * firstFrameWeight;
+        ASSERT_NEAR (rig.analyser.getMagnitudes()[bin], expected, 1.0e-4f * firstFrameWeight + expected * 1.0e-3f) << "bin " << bin;
+    }
+}
