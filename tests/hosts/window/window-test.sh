@@ -40,16 +40,29 @@ trap cleanup EXIT
 mkdir -p "$work/home"
 export HOME="$work/home"
 
-# A display number that Xvfb picks itself, and a JACK server name of this run only, so that
-# parallel runs cannot meet.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
+# A display number well away from :0, which JUCE falls back on when DISPLAY is unset (so headless
+# tests running meanwhile would connect to this server and fail when it stops), and a JACK server
+# name of this run only, so that parallel runs cannot meet.
+display=""
+for attempt in $(seq 20); do
+    number=$((100 + ($$ + attempt * 37) % 800))
+    [ -e "/tmp/.X${number}-lock" ] && continue
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -S "/tmp/.X11-unix/X$number" ] && break
+        kill -0 "$xvfb_pid" 2> /dev/null || break
+        sleep 0.1
+    done
+    if [ -S "/tmp/.X11-unix/X$number" ] && kill -0 "$xvfb_pid" 2> /dev/null; then
+        pids+=($xvfb_pid)
+        display=":$number"
+        break
+    fi
+    kill "$xvfb_pid" 2> /dev/null || true
 done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY="$display"
 
 export JACK_DEFAULT_SERVER="rumblix-window-$$"
 jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 512 > "$work/jackd.log" 2>&1 &
