@@ -16,6 +16,8 @@ packages=(
     python3
     # tests and benchmarks; Ardour is the real host that the "host" tests load the bundles in
     libgtest-dev libbenchmark-dev xvfb xauth ardour
+    # the LV2 window in a real host (jalv on a JACK dummy server) and its screenshot
+    jalv jackd2 libsuil-0-0 x11-apps imagemagick
     "$@"
 )
 

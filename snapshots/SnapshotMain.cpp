@@ -2,6 +2,7 @@
 //     RumblixSnapshots [output folder]     (default: ./snapshots)
 // Runs without a display. Exits with 1 when a picture cannot be drawn or written.
 
+#include "EditorSnapshots.h"
 #include "GraphSnapshots.h"
 #include "LookSnapshots.h"
 #include "PresetSnapshots.h"
@@ -65,6 +66,7 @@ int main (int argc, char** argv)
     failures += writeSnapshots (makeWidgetSnapshots(), folder);
     failures += writeSnapshots (makePresetSnapshots(), folder);
     failures += writeSnapshots (makeGraphSnapshots(), folder);
+    failures += writeSnapshots (makeEditorSnapshots(), folder);
 
     return failures == 0 ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "PluginProcessor.h"
 
+#include "PluginEditor.h"
 #include "audio/NonFiniteSamples.h"
+#include "editor/EditorScale.h"
 #include "parameters/ParameterTexts.h"
 #include "parameters/ValueMappings.h"
 #include "presets/PresetFileNamer.h"
@@ -12,8 +14,6 @@ namespace
 {
 using ParamData = OrluneAudioProcessor::ParamData;
 using ParamType = orlune::ParameterManager::ParamType;
-
-const juce::Identifier scaleProperty ("scale_fac_id");
 
 constexpr double switchFadeSeconds = 0.04;
 
@@ -150,7 +150,7 @@ OrluneAudioProcessor::OrluneAudioProcessor()
     // A new instance opens at the editor's base size, whatever the default preset holds.
     {
         const ParameterManager::ScopedStateChange change (parameterManager);
-        parameterManager.apvts->state.removeProperty (scaleProperty, nullptr);
+        parameterManager.apvts->state.removeProperty (EditorScale::property, nullptr);
     }
 
     oversampler = std::make_unique<juce::dsp::Oversampling<float>> (2, 0, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, true);
@@ -343,8 +343,7 @@ juce::AudioProcessorParameter* OrluneAudioProcessor::getBypassParameter() const
 
 juce::AudioProcessorEditor* OrluneAudioProcessor::createEditor()
 {
-    // Stands in until the plug-in's own editor exists.
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new OrluneAudioProcessorEditor (*this);
 }
 
 bool OrluneAudioProcessor::hasEditor() const
@@ -558,7 +557,7 @@ void OrluneAudioProcessor::presetStateLoader (const void* data, int sizeInBytes)
     // state, so the editor never sees the preset's (or a missing) scale. A failure of the load
     // reaches the preset store, which then keeps its current preset.
     const ParameterManager::ScopedStateChange change (parameterManager);
-    preset.setProperty (scaleProperty, parameterManager.apvts->state.getProperty (scaleProperty, 1.0), nullptr);
+    preset.setProperty (EditorScale::property, parameterManager.apvts->state.getProperty (EditorScale::property, 1.0), nullptr);
     parameterManager.loadPresetState (preset);
 }
 

@@ -215,14 +215,16 @@ void ParameterManager::parameterChanged (const juce::String& id, float value)
     auto& list = listeners.at (id);
     auto& entry = *findRecord (id);
 
-    list.call ([&] (Listener& l) { l.parameterChanged (id, value); });
+    const auto notify = [&] (Listener& l) { l.parameterChanged (id, value); };
 
     if (! isAudioThread())
     {
+        list.call (notify);
         pushDeferred (entry.first);
         return;
     }
 
+    list.callWithoutLocking (notify);
     applyOnAudioThread (entry, value);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RealtimeListenerList.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
@@ -180,13 +182,14 @@ public:
         virtual ~Listener() = default;
 
         /** Called on the thread that made the change, with the raw value (in the parameter's own
-            units), while the manager holds the lock of this id's listener list.
+            units). On the audio thread the call takes no lock; elsewhere the manager holds the
+            lock of this id's listener list.
         */
         virtual void parameterChanged (const juce::String& id, float value) = 0;
     };
 
-    /** One parameter's listener list; its array is guarded by its own juce::CriticalSection. */
-    using LockedListeners = juce::ListenerList<Listener, juce::Array<Listener*, juce::CriticalSection>>;
+    /** One parameter's listener list: lock-free for the audio thread, locked for the others. */
+    using LockedListeners = RealtimeListenerList<Listener>;
 
     //==============================================================================
     ParameterManager();

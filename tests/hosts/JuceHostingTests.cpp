@@ -271,4 +271,31 @@ TEST (Lv2Hosting, ListsTheProcessorsParametersWithItsChoiceLabels)
         EXPECT_EQ (shown->getCurrentValueAsText(), expected->getCurrentValueAsText()) << name << " at its default";
     }
 }
+// The host opens the plug-in's own window, at its base size, and closes it again; audio keeps
+// flowing while it is open. JUCE's LV2 hosting embeds an LV2 window through X11 and so needs a
+// display: the LV2 window is opened in jalv instead (jalv/).
+TEST (Vst3Hosting, OpensThePluginsOwnWindow)
+{
+    const auto host = BundleHost::vst3 (vst3Bundle);
+    auto hosted = createHosted (*host);
+    ASSERT_NE (hosted, nullptr);
+    EXPECT_TRUE (hosted->hasEditor());
+
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        const std::unique_ptr<juce::AudioProcessorEditor> window (hosted->createEditorIfNeeded());
+        ASSERT_NE (window, nullptr);
+        EXPECT_EQ (dynamic_cast<juce::GenericAudioProcessorEditor*> (window.get()), nullptr) << "not the generic editor";
+
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+        EXPECT_EQ (window->getWidth(), 600);
+        EXPECT_EQ (window->getHeight(), 600);
+
+        const auto output = render (*hosted, makeTestSignal (20));
+        EXPECT_GT (output.getRMSLevel (0, 0, output.getNumSamples()), 0.01f);
+
+        hosted->editorBeingDeleted (window.get());
+    }
+}
+
 } // namespace hosts

@@ -75,12 +75,3 @@ TEST_F (ProcessorTest, AcceptsOnlyMatchingMonoOrStereoMainBuses)
 
     EXPECT_FALSE (created.isBusesLayoutSupported ({})) << "no bus at all counts as disabled";
 }
-
-TEST_F (ProcessorTest, OpensTheGenericEditorUntilItsOwnExists)
-{
-    auto& created = create();
-    const std::unique_ptr<juce::AudioProcessorEditor> editor (created.createEditor());
-
-    ASSERT_NE (editor, nullptr);
-    EXPECT_NE (dynamic_cast<juce::GenericAudioProcessorEditor*> (editor.get()), nullptr);
-}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+/** The editor window's scale as the state tree keeps it: a double on the tree's root, the factor
+    by which the window shows the 600 by 600 panel. The window writes it on every resize and reads
+    it when it opens; the processor removes it when an instance is created (so a new instance
+    opens at the base size) and carries it across preset loads (so a preset never resizes the
+    window). It travels with the state into the host's project.
+*/
+namespace EditorScale
+{
+inline const juce::Identifier property{ "scale_fac_id" };
+
+/** The scale the window opens at for a stored value: 1.0 when the property is absent or holds no
+    finite number (a damaged state), otherwise the value clamped to the window's limits.
+*/
+float fromStoredValue (const juce::var& stored, float minScale, float maxScale);
+} // namespace EditorScale

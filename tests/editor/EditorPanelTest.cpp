@@ -1,0 +1,384 @@
+#include "EditorTestRig.h"
+#include "editor/EditorScale.h"
+#include "support/ComponentRenderer.h"
+#include "support/PixelChecks.h"
+
+#include <look/FrameworkConstants.h>
+
+#include <thread>
+
+using namespace orlune::test;
+
+namespace
+{
+/** A mouse-down at a point of the panel as JUCE delivers it: to the component under the point,
+    then to the panel, which listens to all its nested children.
+*/
+juce::Component* pressAt (OrluneEditorComponent& panel, juce::Point<int> where)
+{
+    auto* target = panel.getComponentAt (where);
+
+    if (target == nullptr)
+        return nullptr;
+
+    const auto local = target->getLocalPoint (&panel, where).toFloat();
+    const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), local, juce::ModifierKeys::leftButtonModifier, juce::MouseInputSource::defaultPressure,
+                                  0.0f, 0.0f, 0.0f, 0.0f, target, target, juce::Time::getCurrentTime(), local, juce::Time::getCurrentTime(), 1, false);
+
+    if (target != &panel)
+        target->mouseDown (event);
+
+    panel.mouseDown (event);
+    return target;
+}
+
+void pump (int milliseconds = 60)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+int countThreadsNamed (const juce::String& name)
+{
+    int count = 0;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (juce::File ("/proc/self/task"), false, "*", juce::File::findDirectories))
+        count += entry.getFile().getChildFile ("comm").loadFileAsString().trim() == name ? 1 : 0;
+
+    return count;
+}
+} // namespace
+
+//==============================================================================
+TEST_F (EditorTest, OpeningStatesShowInThePanel)
+{
+    struct Case
+    {
+        const char* description;
+        juce::var storedScale;
+        float key, graphRange, power, help;
+        int side;
+        bool frequencyPairShown, noteShown, focusEnabled, extended, overlay, helpMode;
+    };
+
+    const Case cases[]{
+        { "defaults", {}, 0, 0, 1, 0, 600, true, false, true, false, false, false },
+        { "Note, full range, stored 1.5", 1.5, 1, 1, 1, 0, 900, false, true, true, true, false, false },
+        { "Midi: the frequency pair stays, disabled", 0.75, 2, 0, 1, 0, 450, true, false, false, false, false, false },
+        { "bypassed, in help mode", {}, 0, 0, 0, 1, 600, true, false, true, false, true, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        create();
+        set ("key", c.key);
+        set ("graphRange", c.graphRange);
+        set ("power", c.power);
+        set ("help", c.help);
+
+        if (! c.storedScale.isVoid())
+            state().setProperty (EditorScale::property, c.storedScale, nullptr);
+
+        auto& window = open();
+        auto& p = panel();
+
+        EXPECT_EQ (window.getWidth(), c.side) << c.description;
+        EXPECT_EQ (p.focusKnob.isVisible(), c.frequencyPairShown) << c.description;
+        EXPECT_EQ (p.focusLabel.isVisible(), c.frequencyPairShown) << c.description;
+        EXPECT_EQ (p.focusNoteKnob.isVisible(), c.noteShown) << c.description;
+        EXPECT_EQ (p.focusNoteLabel.isVisible(), c.noteShown) << c.description;
+        EXPECT_EQ (p.focusKnob.isEnabled(), c.focusEnabled) << c.description;
+        EXPECT_EQ (p.focusNoteKnob.isEnabled(), c.focusEnabled) << c.description;
+        EXPECT_EQ (p.graph.extended, c.extended) << c.description;
+        EXPECT_EQ (p.bypassOverlay.isVisible(), c.overlay) << c.description;
+        EXPECT_EQ (p.tooltipWindow.helpMode, c.helpMode) << c.description;
+        EXPECT_FALSE (p.presetWindow.isVisible() || p.windowCloser.isVisible() || p.saveScreen.isVisible()) << c.description;
+        close();
+    }
+}
+
+TEST_F (EditorTest, ChildrenLieInTheirZOrderWithTheTooltipWindowOnTop)
+{
+    open();
+    auto& p = panel();
+    const juce::Component* expected[]{
+        &p.zoomButton, &p.graph, &p.focusKnob, &p.focusLabel, &p.focusNoteKnob, &p.focusNoteLabel, &p.harmonicsKnob, &p.harmonicsLabel, &p.mixKnob, &p.mixLabel,
+        &p.oversamplingToggle, &p.oversamplingLabel, &p.soloToggle, &p.soloLabel, &p.preDelayKnob, &p.preDelayLabel, &p.keyDropdown, &p.monoKnob, &p.monoLabel,
+        &p.slopeKnob, &p.slopeLabel, &p.rangeKnob, &p.rangeLabel, &p.inputSlider, &p.inputLabel, &p.outputSlider, &p.outputLabel, &p.logo, &p.presetCombo,
+        &p.windowCloser, &p.presetWindow, &p.helpButton, &p.bypassOverlay, &p.bypassButton, &p.saveScreen, &p.tooltipWindow
+    };
+
+    ASSERT_EQ (p.getNumChildComponents(), (int) std::size (expected));
+
+    for (int i = 0; i < p.getNumChildComponents(); ++i)
+        EXPECT_EQ (p.getChildComponent (i), expected[i]) << "child " << i;
+
+    EXPECT_EQ (p.oversamplingLabel.getText(), "OVS");
+    EXPECT_EQ (p.soloLabel.getText(), "SOLO");
+}
+
+TEST_F (EditorTest, LayoutFollowsTheFixedCoordinates)
+{
+    open();
+    auto& p = panel();
+    const std::pair<const juce::Component*, juce::Rectangle<int>> cases[]{
+        { &p.logo, { 12, 8, 182, 32 } },
+        { &p.presetCombo, { 178, 8, 342, 32 } },
+        { &p.presetWindow, { 178, 8, 342, 480 } },
+        { &p.helpButton, { 524, 8, 32, 32 } },
+        { &p.zoomButton, { 556, 8, 32, 32 } },
+        { &p.graph, { 0, 48, 600, 200 } },
+        { &p.windowCloser, { 0, 0, 600, 600 } },
+        { &p.bypassOverlay, { 0, 0, 600, 600 } },
+        { &p.inputSlider, { 68, 565, 132, 30 } },
+        { &p.inputLabel, { 18, 565, 50, 30 } },
+        { &p.outputSlider, { 400, 565, 132, 30 } },
+        { &p.outputLabel, { 532, 565, 50, 30 } },
+        { &p.bypassButton, { 255, 564, 90, 32 } },
+        { &p.focusNoteKnob, { 17, 249, 158, 158 } },
+        { &p.focusLabel, { 17, 397, 158, 20 } },
+        { &p.mixLabel, { 425, 397, 158, 20 } },
+        { &p.keyDropdown, { 54, 423, 83, 33 } },
+        { &p.oversamplingLabel, { 307, 423, 49, 33 } },
+        { &p.soloLabel, { 506, 423, 49, 33 } },
+        { &p.preDelayLabel, { 25, 537, 94, 20 } },
+        { &p.rangeKnob, { 481, 453, 94, 94 } },
+    };
+
+    for (const auto& [component, bounds] : cases)
+        EXPECT_EQ (component->getBounds(), bounds) << component->getName() << " " << bounds.toString();
+
+    EXPECT_EQ ((int) p.preDelayKnob.getProperties()[orlune::RotarySliderStyleIdentifier], 0);
+    EXPECT_FALSE (p.mixKnob.getProperties().contains (orlune::RotarySliderStyleIdentifier)) << "large knobs keep the default style";
+}
+
+// The host's question which parameter a clicked component controls, asked of every control of
+// the panel and of a child inside it.
+TEST_F (EditorTest, ControlsMapToTheirParameters)
+{
+    auto& window = open();
+    auto& p = panel();
+    const auto indexOf = [this] (const char* id)
+    { return processor->parameterManager.getParam (id)->getParameterIndex(); };
+
+    const std::pair<juce::Component*, int> cases[]{
+        { &p.focusKnob, indexOf ("focus") },
+        { &p.focusNoteKnob, indexOf ("focusNotes") },
+        { &p.harmonicsKnob, indexOf ("harmonics") },
+        { &p.mixKnob, indexOf ("mix") },
+        { &p.keyDropdown, indexOf ("key") },
+        { &p.oversamplingToggle, indexOf ("oversampling") },
+        { &p.soloToggle, indexOf ("solo") },
+        { &p.preDelayKnob, indexOf ("preDelay") },
+        { &p.monoKnob, indexOf ("mono") },
+        { &p.slopeKnob, indexOf ("slope") },
+        { &p.rangeKnob, indexOf ("range") },
+        { &p.inputSlider, indexOf ("input_gain") },
+        { &p.outputSlider, indexOf ("output_gain") },
+        { &p.bypassButton, indexOf ("power") },
+        { &p.helpButton, -1 },
+        { &p.zoomButton, -1 },
+        { &p.logo, -1 },
+        { &p.graph, -1 },
+        { &p.focusLabel, -1 },
+        { &p.presetCombo, -1 },
+        { &p, -1 },
+    };
+
+    for (const auto& [component, index] : cases)
+    {
+        EXPECT_EQ (window.getControlParameterIndex (*component), index) << component->getName();
+
+        juce::Component inner;
+        component->addChildComponent (inner);
+        EXPECT_EQ (window.getControlParameterIndex (inner), index) << "child of " << component->getName();
+        component->removeChildComponent (&inner);
+    }
+}
+
+TEST_F (EditorTest, TooltipsExplainEveryControl)
+{
+    open();
+    auto& p = panel();
+    const std::pair<juce::SettableTooltipClient*, const char*> cases[]{
+        { &p.zoomButton, "ZOOM : Switches the display between a zoomed-in view of the low-end or the full frequency spectrum." },
+        { &p.focusKnob, "FOCUS : Sets the frequency/root note from which harmonics are generated." },
+        { &p.focusNoteKnob, "FOCUS : Sets the frequency or root note where you want to add extra harmonics." },
+        { &p.harmonicsKnob, "HARMONICS : Controls the intensity of the generated harmonics." },
+        { &p.mixKnob, "MIX : Mixes-in the harmonic signal. Does not affect the dry signal." },
+        { &p.oversamplingToggle, "OVS : Toggle ON to activate oversampling." },
+        { &p.soloToggle, "SOLO : Toggle ON to listen to the harmonic signal only." },
+        { &p.preDelayKnob, "PRE-DELAY : Adds a delay between the dry signal and the harmonics for preserving the original transient." },
+        { &p.keyDropdown, "KEY : Switches Focus mode between frequency, root note or midi control." },
+        { &p.monoKnob, "MONO : Turns the harmonic signal into mono when the dry signal is stereo. Does not affect the dry signal." },
+        { &p.slopeKnob, "SLOPE : Changes the frequency distribution of the harmonic signal from more focused to smoother." },
+        { &p.rangeKnob, "RANGE : Dampens higher frequencies in the harmonic signal, focusing the effect on the lower range." },
+        { &p.inputSlider, "INPUT : Affects the dry signal volume before entering the effect." },
+        { &p.outputSlider, "OUTPUT : Affects the global output volume after the effect." },
+        { &p.logo, "PLUGIN INFO : Version 1.0" },
+        { &p.bypassButton, "BYPASS : Bypasses the plugin." },
+        { &p.helpButton, "" },
+        { &p.graph, "" },
+        { &p, "" },
+    };
+
+    for (const auto& [client, tip] : cases)
+        EXPECT_EQ (client->getTooltip(), tip);
+}
+
+//==============================================================================
+TEST_F (EditorTest, KeyChoosesTheFocusPairAndMidiDisablesIt)
+{
+    open();
+    auto& p = panel();
+
+    set ("key", 2.0f);
+    EXPECT_TRUE (p.focusKnob.isVisible() && p.focusLabel.isVisible());
+    EXPECT_FALSE (p.focusKnob.isEnabled() || p.focusLabel.isEnabled() || p.focusNoteKnob.isEnabled() || p.focusNoteLabel.isEnabled());
+    EXPECT_FALSE (p.focusNoteKnob.isVisible());
+
+    set ("key", 1.0f);
+    EXPECT_TRUE (p.focusNoteKnob.isVisible() && p.focusNoteLabel.isVisible() && p.focusNoteKnob.isEnabled() && p.focusKnob.isEnabled());
+    EXPECT_FALSE (p.focusKnob.isVisible() || p.focusLabel.isVisible());
+
+    set ("key", 2.0f);
+    EXPECT_TRUE (p.focusNoteKnob.isVisible()) << "the pair shown last stays shown";
+    EXPECT_FALSE (p.focusNoteKnob.isEnabled());
+}
+
+TEST_F (EditorTest, KeyChangedOnAnotherThreadShowsAtTheNextUpdate)
+{
+    open();
+    auto& p = panel();
+
+    std::thread host ([this]
+                      {
+                          set ("key", 2.0f);
+                          set ("key", 1.0f); });
+    host.join();
+
+    EXPECT_TRUE (p.focusKnob.isVisible() && p.focusKnob.isEnabled()) << "nothing changes off the message thread";
+
+    pump();
+    EXPECT_TRUE (p.focusNoteKnob.isVisible() && p.focusNoteKnob.isEnabled());
+    EXPECT_FALSE (p.focusKnob.isVisible());
+}
+
+//==============================================================================
+TEST_F (EditorTest, BypassShowsTheOverlayAndClosesTheBrowser)
+{
+    open();
+    auto& p = panel();
+    const auto openBrowser = [&p]
+    {
+        p.windowCloser.setVisible (true);
+        p.presetWindow.setVisible (true);
+    };
+
+    openBrowser();
+    p.bypassButton.triggerClick();
+    pump();
+    EXPECT_EQ (get ("power"), 0.0f);
+    EXPECT_TRUE (p.bypassOverlay.isVisible());
+    EXPECT_FALSE (p.presetWindow.isVisible() || p.windowCloser.isVisible()) << "a click on BYPASS";
+
+    openBrowser();
+    set ("power", 1.0f);
+    EXPECT_FALSE (p.bypassOverlay.isVisible());
+    EXPECT_FALSE (p.presetWindow.isVisible() || p.windowCloser.isVisible()) << "automation of power";
+
+    set ("host_bypass", 1.0f);
+    EXPECT_FALSE (p.bypassOverlay.isVisible()) << "the host's own bypass leaves the overlay alone";
+    EXPECT_TRUE (p.bypassButton.getToggleState());
+}
+
+// While bypassed, the overlay takes every click but BYPASS's, header included.
+TEST_F (EditorTest, TheOverlayCoversEverythingButBypass)
+{
+    open();
+    auto& p = panel();
+    set ("power", 0.0f);
+
+    for (const auto* c : std::initializer_list<const juce::Component*>{ &p.logo, &p.presetCombo, &p.helpButton, &p.zoomButton, &p.graph, &p.mixKnob, &p.keyDropdown, &p.inputSlider })
+        EXPECT_EQ (p.getComponentAt (c->getBounds().getCentre()), &p.bypassOverlay) << c->getName() << c->getBounds().toString();
+
+    EXPECT_EQ (p.getComponentAt (p.bypassButton.getBounds().getCentre()), &p.bypassButton);
+
+    p.keyDropdown.expanded = true;
+    pressAt (p, p.helpButton.getBounds().getCentre());
+    EXPECT_FALSE (p.keyDropdown.expanded) << "a click on the overlay still closes the choice list";
+    EXPECT_EQ (get ("help"), 0.0f);
+
+    // The tint leaves the header band as it is.
+    const auto image = renderComponent (p);
+    const auto headerColour = juce::Colour::fromString ("#FF075985");
+    EXPECT_TRUE (coloursMatch (juce::Colour (readPixel (image, 300, 2).getNativeARGB()), headerColour, 2));
+    EXPECT_FALSE (coloursMatch (juce::Colour (readPixel (image, 300, 420).getNativeARGB()), juce::Colour::fromString ("#FF0369A1"), 2));
+
+    BypassComponent flat;
+    flat.setSize (600, 40);
+    EXPECT_EQ (countInkPixels (renderComponent (flat)), 0) << "below the header height it paints nothing";
+}
+
+TEST_F (EditorTest, HeaderButtonsAboveTheClickCatcher)
+{
+    open();
+    auto& p = panel();
+    p.windowCloser.setVisible (true);
+    p.presetWindow.setVisible (true);
+
+    EXPECT_EQ (p.getComponentAt (p.helpButton.getBounds().getCentre()), &p.helpButton) << "help stays usable with the browser open";
+    EXPECT_EQ (p.getComponentAt (p.zoomButton.getBounds().getCentre()), &p.windowCloser);
+    EXPECT_EQ (p.getComponentAt (juce::Point<int> (560, 300)), &p.windowCloser) << "on the BOOST knob";
+    auto* inBrowser = p.getComponentAt (juce::Point<int> (300, 200));
+    EXPECT_TRUE (inBrowser == &p.presetWindow || p.presetWindow.isParentOf (inBrowser));
+
+    p.helpButton.triggerClick();
+    pump();
+    EXPECT_EQ (get ("help"), 1.0f);
+    EXPECT_TRUE (p.tooltipWindow.helpMode);
+    EXPECT_TRUE (p.presetWindow.isVisible());
+}
+
+TEST_F (EditorTest, ClicksCloseTheChoiceListExceptOnItself)
+{
+    open();
+    auto& p = panel();
+
+    for (const auto where : { p.mixKnob.getBounds().getCentre(), juce::Point<int> (300, 330), p.graph.getBounds().getCentre() })
+    {
+        p.keyDropdown.expanded = true;
+        pressAt (p, where);
+        EXPECT_FALSE (p.keyDropdown.expanded) << where.toString();
+        EXPECT_TRUE (p.tooltipWindow.suppressLastTip);
+    }
+
+    p.keyDropdown.expanded = true;
+    p.keyDropdown.handleAsyncUpdate();
+    const auto onList = p.keyDropdown.getBounds().getCentre().withY (p.keyDropdown.getY() + 5);
+    EXPECT_EQ (pressAt (p, onList), &p.keyDropdown);
+    EXPECT_TRUE (p.keyDropdown.expanded || get ("key") == 0.0f) << "the list handles its own clicks";
+}
+
+TEST_F (EditorTest, ZoomSwitchesTheGraphRange)
+{
+    open();
+    auto& p = panel();
+
+    set ("graphRange", 1.0f);
+    EXPECT_TRUE (p.graph.extended);
+    EXPECT_GT (p.graph.getFrequencyRange().end, 20000.0f);
+
+    set ("graphRange", 0.0f);
+    EXPECT_FALSE (p.graph.extended);
+    EXPECT_LT (p.graph.getFrequencyRange().end, 1000.0f);
+}
+
+TEST_F (EditorTest, ClosingTheEditorStopsTheAnalysisThreads)
+{
+    const auto before = countThreadsNamed ("FFT Thread");
+    open();
+    EXPECT_EQ (countThreadsNamed ("FFT Thread"), before + 2);
+
+    close();
+    EXPECT_EQ (countThreadsNamed ("FFT Thread"), before);
+}
