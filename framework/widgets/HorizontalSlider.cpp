@@ -1,7 +1,6 @@
 #include "widgets/HorizontalSlider.h"
 
 #include "look/ColourLookup.h"
-#include "widgets/ParameterBinding.h"
 #include "widgets/WidgetDrawing.h"
 
 namespace orlune
@@ -79,12 +78,8 @@ void HorizontalSlider::HorizontalSliderLnf::drawLinearSlider (juce::Graphics& g,
 
 //==============================================================================
 HorizontalSlider::HorizontalSlider (ParameterManager& manager, juce::String id, juce::String nameToShow)
-    : ControlAttachedLabelEmitter (std::move (nameToShow))
-    , paramManager (manager)
-    , paramId (std::move (id))
+    : ParameterSlider (manager, std::move (id), std::move (nameToShow))
 {
-    attachment = bindToParameter<SliderAttachment> (paramManager, paramId, *this, true);
-
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
     setSliderStyle (LinearHorizontal);
     setSliderSnapsToMousePosition (false);
@@ -102,12 +97,6 @@ void HorizontalSlider::drawSlider (juce::Graphics& g, bool underMouse)
     drawTrack (g, lnf.getSliderLayout (*this).sliderBounds, (float) getPositionOfValue (getValue()), *this, underMouse);
 }
 
-void HorizontalSlider::mouseEnter (const juce::MouseEvent& e)
-{
-    juce::Slider::mouseEnter (e);
-    pointerEntered (isEnabled());
-}
-
 void HorizontalSlider::mouseExit (const juce::MouseEvent& e)
 {
     juce::Slider::mouseExit (e);
@@ -121,23 +110,5 @@ void HorizontalSlider::paint (juce::Graphics& g)
 {
     WidgetDrawing::applyEnablementAlpha (*this);
     juce::Slider::paint (g);
-}
-
-void HorizontalSlider::valueChanged()
-{
-    refreshValueText (paramManager, paramId, getValue());
-}
-
-void HorizontalSlider::enablementChanged()
-{
-    // Here rather than in paint alone: the alpha must be in place before the next paint starts.
-    WidgetDrawing::applyEnablementAlpha (*this);
-    juce::Slider::enablementChanged();
-}
-
-void HorizontalSlider::parentHierarchyChanged()
-{
-    WidgetDrawing::applyEnablementAlpha (*this);
-    juce::Slider::parentHierarchyChanged();
 }
 } // namespace orlune

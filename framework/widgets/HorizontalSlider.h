@@ -1,8 +1,7 @@
 #pragma once
 
 #include "look/OrluneLookAndFeel.h"
-#include "parameters/SliderAttachment.h"
-#include "widgets/ControlAttachedLabelEmitter.h"
+#include "widgets/ParameterSlider.h"
 #include "widgets/HorizontalSliderColourIds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -22,8 +21,7 @@ namespace orlune
     A non-empty id that names no parameter makes the constructor throw std::out_of_range.
     Message thread only; the manager must outlive the slider.
 */
-class HorizontalSlider final : public juce::Slider,
-                               public ControlAttachedLabelEmitter,
+class HorizontalSlider final : public ParameterSlider,
                                public HorizontalSliderColourIds
 {
 public:
@@ -59,20 +57,10 @@ public:
     */
     void drawSlider (juce::Graphics& g, bool underMouse);
 
-    void mouseEnter (const juce::MouseEvent& e) override;
     void mouseExit (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
-    void valueChanged() override;
-    void enablementChanged() override;
-    void parentHierarchyChanged() override;
-
-    const juce::String& getParamId() const noexcept { return paramId; }
-    bool isBound() const noexcept { return attachment != nullptr; }
 
 private:
-    ParameterManager& paramManager;
-    const juce::String paramId;
-    std::unique_ptr<SliderAttachment> attachment;
     HorizontalSliderLnf lnf;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HorizontalSlider)

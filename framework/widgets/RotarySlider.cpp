@@ -2,7 +2,6 @@
 
 #include "look/ColourLookup.h"
 #include "look/FrameworkConstants.h"
-#include "widgets/ParameterBinding.h"
 #include "widgets/WidgetDrawing.h"
 
 namespace orlune
@@ -136,12 +135,8 @@ void RotarySlider::RotarySliderLnf::drawRotarySlider (juce::Graphics& g,
 
 //==============================================================================
 RotarySlider::RotarySlider (ParameterManager& manager, juce::String id, juce::String nameToShow)
-    : ControlAttachedLabelEmitter (std::move (nameToShow))
-    , paramManager (manager)
-    , paramId (std::move (id))
+    : ParameterSlider (manager, std::move (id), std::move (nameToShow))
 {
-    attachment = bindToParameter<SliderAttachment> (paramManager, paramId, *this, true);
-
     setSliderStyle (RotaryHorizontalVerticalDrag);
     setSliderSnapsToMousePosition (false);
     setTextBoxStyle (NoTextBox, false, 0, 0);
@@ -176,12 +171,6 @@ bool RotarySlider::usesLargeGeometry (const juce::Component& knob)
     return (int) knob.getProperties().getWithDefault (RotarySliderStyleIdentifier, 1) == 1;
 }
 
-void RotarySlider::mouseEnter (const juce::MouseEvent& e)
-{
-    juce::Slider::mouseEnter (e);
-    pointerEntered (isEnabled());
-}
-
 void RotarySlider::mouseExit (const juce::MouseEvent& e)
 {
     juce::Slider::mouseExit (e);
@@ -199,23 +188,5 @@ void RotarySlider::resized()
 {
     shadow.setBounds (getLocalBounds());
     juce::Slider::resized();
-}
-
-void RotarySlider::valueChanged()
-{
-    refreshValueText (paramManager, paramId, getValue());
-}
-
-void RotarySlider::enablementChanged()
-{
-    // Here rather than in paint alone: the alpha must be in place before the next paint starts.
-    WidgetDrawing::applyEnablementAlpha (*this);
-    juce::Slider::enablementChanged();
-}
-
-void RotarySlider::parentHierarchyChanged()
-{
-    WidgetDrawing::applyEnablementAlpha (*this);
-    juce::Slider::parentHierarchyChanged();
 }
 } // namespace orlune

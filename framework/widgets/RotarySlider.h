@@ -1,9 +1,8 @@
 #pragma once
 
 #include "look/OrluneLookAndFeel.h"
-#include "parameters/SliderAttachment.h"
-#include "widgets/ControlAttachedLabelEmitter.h"
 #include "widgets/DropshadowComponent.h"
+#include "widgets/ParameterSlider.h"
 #include "widgets/RotarySliderColourIds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -23,8 +22,7 @@ namespace orlune
     A non-empty id that names no parameter makes the constructor throw std::out_of_range.
     Message thread only; the manager must outlive the knob.
 */
-class RotarySlider final : public juce::Slider,
-                           public ControlAttachedLabelEmitter,
+class RotarySlider final : public ParameterSlider,
                            public RotarySliderColourIds
 {
 public:
@@ -56,21 +54,11 @@ public:
     /** The large geometry is style 1, also when the property is absent. */
     static bool usesLargeGeometry (const juce::Component& knob);
 
-    void mouseEnter (const juce::MouseEvent& e) override;
     void mouseExit (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
-    void valueChanged() override;
-    void enablementChanged() override;
-    void parentHierarchyChanged() override;
-
-    const juce::String& getParamId() const noexcept { return paramId; }
-    bool isBound() const noexcept { return attachment != nullptr; }
 
 private:
-    ParameterManager& paramManager;
-    const juce::String paramId;
-    std::unique_ptr<SliderAttachment> attachment;
     RotarySliderLnf lnf;
     DropshadowComponent shadow{ 60, { 0, 4 } };
 
