@@ -2,18 +2,12 @@
 
 #include "OrluneData.h"
 #include "look/Artwork.h"
-#include "widgets/ParameterBinding.h"
 
 namespace orlune
 {
 HelpToggleButton::HelpToggleButton (ParameterManager& manager, juce::String id)
-    : paramManager (manager)
-    , paramId (std::move (id))
+    : ParameterToggleButton (manager, std::move (id), false)
 {
-    setMouseCursor (juce::MouseCursor::PointingHandCursor);
-
-    attachment = bindToParameter<ButtonAttachment> (paramManager, paramId, *this, false);
-
     icon = Artwork::fromData (OrluneData::help_icon_svg, OrluneData::help_icon_svgSize);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "parameters/ButtonAttachment.h"
 #include "widgets/HelpToggleButtonColourIds.h"
+#include "widgets/ParameterToggleButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -16,7 +16,7 @@ namespace orlune
     help mode is on (see TooltipWindowComponent). An empty id leaves it unbound; an icon that
     fails to parse is left out of the drawing. Message thread only.
 */
-class HelpToggleButton final : public juce::ToggleButton,
+class HelpToggleButton final : public ParameterToggleButton,
                                public HelpToggleButtonColourIds
 {
 public:
@@ -28,12 +28,7 @@ public:
     /** The button as paintButton draws it, with the hover state given. */
     void drawButton (juce::Graphics& g, bool underMouse);
 
-    const juce::String& getParamId() const noexcept { return paramId; }
-
 private:
-    ParameterManager& paramManager;
-    const juce::String paramId;
-    std::unique_ptr<ButtonAttachment> attachment;
     std::unique_ptr<juce::Drawable> icon;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelpToggleButton)

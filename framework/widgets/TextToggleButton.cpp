@@ -1,19 +1,14 @@
 #include "widgets/TextToggleButton.h"
 
 #include "look/ColourLookup.h"
-#include "widgets/ParameterBinding.h"
 #include "widgets/WidgetDrawing.h"
 
 namespace orlune
 {
 TextToggleButton::TextToggleButton (ParameterManager& manager, juce::String id, juce::String textToShow)
-    : paramManager (manager)
-    , paramId (std::move (id))
+    : ParameterToggleButton (manager, std::move (id), true)
     , text (std::move (textToShow))
 {
-    attachment = bindToParameter<ButtonAttachment> (paramManager, paramId, *this, true);
-
-    setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
 
 TextToggleButton::~TextToggleButton() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parameters/ButtonAttachment.h"
+#include "widgets/ParameterToggleButton.h"
 #include "widgets/TextToggleButtonColourIds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,7 +14,7 @@ namespace orlune
     Colours are read on the parent (a colour set on the button itself is not seen). An empty id
     leaves the button unbound. Message thread only; the manager must outlive the button.
 */
-class TextToggleButton final : public juce::ToggleButton,
+class TextToggleButton final : public ParameterToggleButton,
                                public TextToggleButtonColourIds
 {
 public:
@@ -29,16 +29,11 @@ public:
     /** The pill as paintButton draws it, with the hover state given. */
     void drawPill (juce::Graphics& g, bool underMouse);
 
-    const juce::String& getParamId() const noexcept { return paramId; }
-
     /** The text in the pill. */
     const juce::String& getText() const noexcept { return text; }
 
 private:
-    ParameterManager& paramManager;
-    const juce::String paramId;
     const juce::String text;
-    std::unique_ptr<ButtonAttachment> attachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TextToggleButton)
 };

@@ -1,18 +1,13 @@
 #include "widgets/ThumbToggleButton.h"
 
 #include "look/ColourLookup.h"
-#include "widgets/ParameterBinding.h"
 #include "widgets/WidgetDrawing.h"
 
 namespace orlune
 {
 ThumbToggleButton::ThumbToggleButton (ParameterManager& manager, juce::String id)
-    : paramManager (manager)
-    , paramId (std::move (id))
+    : ParameterToggleButton (manager, std::move (id), true)
 {
-    attachment = bindToParameter<ButtonAttachment> (paramManager, paramId, *this, true);
-
-    setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
 
 ThumbToggleButton::~ThumbToggleButton() = default;

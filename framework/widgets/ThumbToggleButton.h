@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parameters/ButtonAttachment.h"
+#include "widgets/ParameterToggleButton.h"
 #include "widgets/ThumbToggleButtonColourIds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -16,7 +16,7 @@ namespace orlune
     leaves the switch unbound: clicks then toggle only its own state. Message thread only; the
     manager must outlive the switch.
 */
-class ThumbToggleButton final : public juce::ToggleButton,
+class ThumbToggleButton final : public ParameterToggleButton,
                                 public ThumbToggleButtonColourIds
 {
 public:
@@ -28,13 +28,7 @@ public:
     /** The switch as paintButton draws it, with the hover state given. */
     void drawSwitch (juce::Graphics& g, bool underMouse);
 
-    const juce::String& getParamId() const noexcept { return paramId; }
-
 private:
-    ParameterManager& paramManager;
-    const juce::String paramId;
-    std::unique_ptr<ButtonAttachment> attachment;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThumbToggleButton)
 };
 } // namespace orlune

@@ -2,18 +2,12 @@
 
 #include "OrluneData.h"
 #include "look/Artwork.h"
-#include "widgets/ParameterBinding.h"
 
 namespace orlune
 {
 ZoomToggleButton::ZoomToggleButton (ParameterManager& manager, juce::String id)
-    : paramManager (manager)
-    , paramId (std::move (id))
+    : ParameterToggleButton (manager, std::move (id), false)
 {
-    setMouseCursor (juce::MouseCursor::PointingHandCursor);
-
-    attachment = bindToParameter<ButtonAttachment> (paramManager, paramId, *this, false);
-
     offIcon = Artwork::fromData (OrluneData::graph_extension_off_svg, OrluneData::graph_extension_off_svgSize);
     onIcon = Artwork::fromData (OrluneData::graph_extension_on_svg, OrluneData::graph_extension_on_svgSize);
 }

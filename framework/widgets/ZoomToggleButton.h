@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parameters/ButtonAttachment.h"
+#include "widgets/ParameterToggleButton.h"
 #include "widgets/ZoomToggleButtonColourIds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -15,7 +15,7 @@ namespace orlune
     The colour is read on the button itself, with inheritance. An empty id leaves it unbound;
     an icon that fails to parse is left out of the drawing. Message thread only.
 */
-class ZoomToggleButton final : public juce::ToggleButton,
+class ZoomToggleButton final : public ParameterToggleButton,
                                public ZoomToggleButtonColourIds
 {
 public:
@@ -24,12 +24,7 @@ public:
 
     void paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
-    const juce::String& getParamId() const noexcept { return paramId; }
-
 private:
-    ParameterManager& paramManager;
-    const juce::String paramId;
-    std::unique_ptr<ButtonAttachment> attachment;
     std::unique_ptr<juce::Drawable> offIcon;
     std::unique_ptr<juce::Drawable> onIcon;
 
