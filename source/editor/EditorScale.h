@@ -12,8 +12,10 @@ namespace EditorScale
 {
 inline const juce::Identifier property{ "scale_fac_id" };
 
-/** The scale the window opens at for a stored value: 1.0 when the property is absent or holds no
-    finite number (a damaged state), otherwise the value clamped to the window's limits.
+/** The scale the window opens at for a stored value: 1.0 when the property is absent or its
+    number is not finite (NaN or an infinity in a damaged state), otherwise the value as
+    juce::var reads it, clamped to the window's limits. A text converts as juce::var converts it:
+    one that holds no number reads as 0 and so opens at the smallest scale.
 */
 float fromStoredValue (const juce::var& stored, float minScale, float maxScale);
 } // namespace EditorScale

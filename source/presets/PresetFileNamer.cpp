@@ -27,18 +27,6 @@ juce::String limitLength (juce::String stem)
 
     return stem.trimEnd();
 }
-
-/** JUCE's numbering of a taken name: "Sub2", "Sub 808_2", "Take (2)". */
-juce::String numberedStem (const juce::String& stem, int number)
-{
-    if (stem.endsWithChar (')'))
-        return stem + " (" + juce::String (number) + ")";
-
-    if (juce::CharacterFunctions::isDigit (stem.getLastCharacter()))
-        return stem + "_" + juce::String (number);
-
-    return stem + juce::String (number);
-}
 } // namespace
 
 juce::String PresetFileNamer::stemFor (const juce::String& typedName)
@@ -58,22 +46,5 @@ juce::String PresetFileNamer::stemFor (const juce::String& typedName)
 
 juce::File PresetFileNamer::fileFor (const juce::File& userFolder, const juce::String& typedName, const juce::String& extension)
 {
-    const auto stem = stemFor (typedName);
-    const auto target = userFolder.getChildFile (stem + extension);
-
-    const auto nameKeptAsTyped = stem == typedName.trim();
-    const auto blockedByOtherEntry = userFolder.getChildFile (stem).exists() || target.isDirectory();
-    const auto wouldReplaceAnotherPreset = target.existsAsFile() && ! nameKeptAsTyped;
-
-    if (! blockedByOtherEntry && ! wouldReplaceAnotherPreset)
-        return target;
-
-    for (int number = 2;; ++number)
-    {
-        const auto numbered = numberedStem (stem, number);
-        const auto candidate = userFolder.getChildFile (numbered + extension);
-
-        if (! candidate.exists() && ! userFolder.getChildFile (numbered).exists())
-            return candidate;
-    }
+    return userFolder.getNonexistentChildFile (stemFor (typedName), extension, false);
 }

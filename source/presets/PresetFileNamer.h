@@ -10,9 +10,9 @@
     from the last dot on is dropped (the file gets the preset extension instead), and an empty
     result becomes "New Preset".
 
-    Saving under the exact name of an existing preset replaces it. When the name had to be changed
-    to fit, and the result names another existing preset, or when a folder or extension-less file
-    of that name is in the way, the file gets a number instead ("Sub2", "Sub 808_2").
+    A stored preset is never replaced: when a file or folder of that name exists, the name gets
+    the first free number in JUCE's way (juce::File::getNonexistentChildFile without brackets:
+    "Sub2", "Sub 808_2"; a name ending in a number in brackets counts on in brackets).
 */
 class PresetFileNamer final
 {

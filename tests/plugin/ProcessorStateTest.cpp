@@ -176,6 +176,13 @@ protected:
     {
         return presetRoot.user().findChildFiles (juce::File::findFilesAndDirectories, false);
     }
+
+    static juce::ValueTree readPresetFile (const juce::File& file)
+    {
+        juce::MemoryBlock content;
+        file.loadFileAsData (content);
+        return juce::ValueTree::readFromData (content.getData(), content.getSize());
+    }
 };
 
 TEST_F (ProcessorPresetTest, LoadKeepsTheEditorScale)
@@ -238,24 +245,29 @@ TEST_F (ProcessorPresetTest, SaveWritesTheStateIntoUser)
     const auto file = presetRoot.user().getChildFile ("Warm 1.olp");
     ASSERT_TRUE (file.existsAsFile());
 
-    juce::MemoryBlock content;
-    file.loadFileAsData (content);
-    const auto saved = juce::ValueTree::readFromData (content.getData(), content.getSize());
+    const auto saved = readPresetFile (file);
     EXPECT_FLOAT_EQ ((float)paramValueIn (saved, "mix"), 64.0f);
     EXPECT_EQ (saved.getChildWithName ("Curr_Preset")["Curr_File"].toString(), file.getFullPathName()) << "the file names itself";
     EXPECT_EQ (saved.getChildWithName ("Curr_Preset")["Curr_Cat"].toString(), "User");
 }
 
-TEST_F (ProcessorPresetTest, SavingUnderAnExistingNameReplacesItButADroppedSuffixNeverDoes)
+TEST_F (ProcessorPresetTest, SavingUnderATakenNameNeverReplacesAPreset)
 {
+    set ("mix", 64.0f);
     processor->savePreset ("Warm");
     set ("mix", 12.0f);
     processor->savePreset ("Warm");
-    EXPECT_EQ (userFiles().size(), 1) << "same name: replaced";
-
     processor->savePreset ("Warm.v2");
-    EXPECT_TRUE (presetRoot.user().getChildFile ("Warm2.olp").existsAsFile());
-    EXPECT_EQ (userFiles().size(), 2);
+
+    const auto first = presetRoot.user().getChildFile ("Warm.olp");
+    const auto second = presetRoot.user().getChildFile ("Warm2.olp");
+    ASSERT_TRUE (second.existsAsFile());
+    EXPECT_TRUE (presetRoot.user().getChildFile ("Warm3.olp").existsAsFile());
+    EXPECT_EQ (userFiles().size(), 3);
+
+    EXPECT_FLOAT_EQ ((float) paramValueIn (readPresetFile (first), "mix"), 64.0f) << "the first save is kept";
+    EXPECT_FLOAT_EQ ((float) paramValueIn (readPresetFile (second), "mix"), 12.0f);
+    EXPECT_EQ (processor->presetManager->getCurrentPreset().file, presetRoot.user().getChildFile ("Warm3.olp"));
 }
 
 TEST_F (ProcessorPresetTest, SavingRecreatesTheUserFolderAndNeverLeavesIt)

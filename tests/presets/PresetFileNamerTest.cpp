@@ -55,32 +55,30 @@ TEST_F (PresetFileNamerTest, OverlongNamesAreCut)
     EXPECT_TRUE (name.endsWith (".olp"));
 }
 
-TEST_F (PresetFileNamerTest, ExactNameOfAPresetReplacesIt)
+TEST_F (PresetFileNamerTest, TakenNamesGetTheFirstFreeNumber)
 {
     root.touch ("User/Warm.olp");
-    EXPECT_EQ (fileNameFor ("Warm"), "Warm.olp");
-}
-
-TEST_F (PresetFileNamerTest, ChangedNameNeverReplacesAnotherPreset)
-{
+    root.touch ("User/Warm2.olp");
     root.touch ("User/Warm 1.olp");
     root.touch ("User/Bass_Sub.olp");
-
-    EXPECT_EQ (fileNameFor ("Warm 1.5"), "Warm 1_2.olp");
-    EXPECT_EQ (fileNameFor ("Bass/Sub"), "Bass_Sub2.olp");
-    EXPECT_EQ (fileNameFor ("Warm 1.olp"), "Warm 1_2.olp");
-}
-
-TEST_F (PresetFileNamerTest, FoldersAndBareFilesOfTheNameGetANumber)
-{
-    root.user().getChildFile ("Sub").createDirectory();
-    root.touch ("User/Sub 808");
+    root.touch ("User/Take (2).olp");
     root.user().getChildFile ("Dir.olp").createDirectory();
+    root.user().getChildFile ("Sub").createDirectory();
 
-    EXPECT_EQ (fileNameFor ("Sub"), "Sub2.olp");
-    EXPECT_EQ (fileNameFor ("Sub 808"), "Sub 808_2.olp");
-    EXPECT_EQ (fileNameFor ("Dir"), "Dir2.olp");
+    const struct
+    {
+        const char* typed;
+        const char* file;
+    } cases[]{
+        { "Warm", "Warm3.olp" },
+        { "Warm 1.5", "Warm 1_2.olp" },
+        { "Warm 1.olp", "Warm 1_2.olp" },
+        { "Bass/Sub", "Bass_Sub2.olp" },
+        { "Take (2)", "Take (3).olp" },
+        { "Dir", "Dir2.olp" },
+        { "Sub", "Sub.olp" },
+    };
 
-    root.touch ("User/Sub2.olp");
-    EXPECT_EQ (fileNameFor ("Sub"), "Sub3.olp") << "the numbered name must not replace a preset either";
+    for (const auto& c : cases)
+        EXPECT_EQ (fileNameFor (c.typed), juce::String (c.file)) << "typed '" << c.typed << "'";
 }
