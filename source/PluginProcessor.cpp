@@ -157,9 +157,17 @@ OrluneAudioProcessor::OrluneAudioProcessor()
 
     switchFadeGain.setGainDecibels (0.0f);
     switchFadeGain.setRampDurationSeconds (switchFadeSeconds);
+
+    // The tasks posted meanwhile (the default preset's current-preset handling) run from here on,
+    // under the state lock that the host's next calls take.
+    messageThreadHold.release();
 }
 
-OrluneAudioProcessor::~OrluneAudioProcessor() = default;
+OrluneAudioProcessor::~OrluneAudioProcessor()
+{
+    // Released when the last member has gone: no timer or posted task of a member runs meanwhile.
+    messageThreadHold.hold();
+}
 
 void OrluneAudioProcessor::declareParameters()
 {

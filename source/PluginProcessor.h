@@ -4,6 +4,7 @@
 #include "audio/MidiRootNote.h"
 #include "dsp/Effect.h"
 #include "dsp/IdleDetector.h"
+#include "host/MessageThreadHold.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
@@ -15,10 +16,11 @@
     createPluginFilter.
 
     It owns the 17 parameter records, the parameter manager with the state tree, the preset store,
-    the effect, the oversampler and the fade that hides its switching. Construction, destruction and
-    the editor run on the message thread; processBlock and everything it calls run on the audio
-    thread without allocating or locking in steady state; the state operations may be called from
-    any host thread.
+    the effect, the oversampler and the fade that hides its switching. The editor runs on the
+    message thread; construction and destruction may run on a host thread (an LV2 build on Linux
+    has a message thread of its own), and the message thread then runs nothing meanwhile;
+    processBlock and everything it calls run on the audio thread without allocating or locking in
+    steady state; the state operations may be called from any host thread.
 */
 class OrluneAudioProcessor final : public juce::AudioProcessor,
                                    public orlune::OrlunePluginProcessor
@@ -90,6 +92,12 @@ public:
     /** The preset root folder, created when missing. */
     static juce::File getPresetRootDirectory();
 
+private:
+    // The first member, so it holds the message thread before any other member is built and
+    // after every other one is gone.
+    MessageThreadHold messageThreadHold;
+
+public:
     //==============================================================================
     ParamData powerParam, hostBypassParam, inputGainParam, outputGainParam, helpParam, focusParam,
         focusNotesParam, harmonicsParam, mixParam, keyParam, oversamplingParam, soloParam,

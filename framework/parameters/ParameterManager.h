@@ -275,7 +275,7 @@ public:
     {
     public:
         explicit ScopedStateChange (const ParameterManager& manager)
-            : lock (manager.stateLock)
+            : lock (*manager.stateLock)
         {
         }
 
@@ -284,6 +284,11 @@ public:
 
         JUCE_DECLARE_NON_COPYABLE (ScopedStateChange)
     };
+
+    /** The state lock itself, for work that runs later on another thread and must hold it even
+        when this manager has gone by then (see GuardedAsyncCaller).
+    */
+    std::shared_ptr<juce::CriticalSection> shareStateLock() const noexcept { return stateLock; }
 
     /** Any thread but the audio thread. A copy of the state as the host and preset files keep
         it: the parameters' present values (also those that no message loop has copied into the
@@ -369,7 +374,8 @@ private:
     std::atomic<bool> resyncCallbacks { false };          ///< changedIds dropped an id
     std::map<juce::String, float> callbackValues;         ///< audio thread: value each callback last got (NaN: none)
     juce::Identifier stateType;                           ///< root type of the state tree
-    juce::CriticalSection stateLock;                      ///< see ScopedStateChange; never taken by update()
+    std::shared_ptr<juce::CriticalSection> stateLock      ///< see ScopedStateChange; never taken by update()
+        = std::make_shared<juce::CriticalSection>();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParameterManager)
 };

@@ -44,6 +44,7 @@ PresetManager::PresetManager (juce::AudioProcessor& processorToUse,
     , saveChooser (makeSaveRequest (folder))
     , loadChooser (makeLoadRequest (folder))
     , current (juce::File(), Invalid)
+    , messageThread (parameterManager.shareStateLock())
 {
     {
         const ParameterManager::ScopedStateChange change (parameterManager);
@@ -56,7 +57,9 @@ PresetManager::PresetManager (juce::AudioProcessor& processorToUse,
 
 PresetManager::~PresetManager()
 {
+    // A host may destroy the store on its own thread while the message thread runs a task of it.
     const ParameterManager::ScopedStateChange change (parameterManager);
+    messageThread.close();
     getState().removeListener (this);
 }
 

@@ -24,6 +24,10 @@ namespace orlune
     names, rescans the folder, posts presetListChanged() when the list changed and then calls
     presetChanged(). Listeners are therefore always called on the message thread.
 
+    Every task the store posts runs under the parameter manager's state lock, the lock that the
+    host's state calls take, and never once the destructor has begun: a host may restore, save
+    or destroy on its own threads while the message thread runs (as in an LV2 build on Linux).
+
     Loading, saving and stepping run on the message thread, except a load made while the processor
     is being built. A load refuses any file that is not one complete state tree of the plug-in's
     state type, before anything changes; a save never leaves a half-written file.

@@ -59,6 +59,33 @@ namespace
         names.sort (false);
         return names;
     }
+
+    /** A home folder of its own for as long as it lives, whose preset root holds a default preset
+        with the given state. The plug-in finds its preset root below $HOME, which JUCE reads afresh
+        at every look-up; the bundles read it when an instance is made.
+    */
+    class ScopedHomeWithDefaultPreset final
+    {
+    public:
+        explicit ScopedHomeWithDefaultPreset (const juce::MemoryBlock& defaultPresetState)
+        {
+            const auto preset = home.getChildFile (".config/Orlune Audio/presets/Rumblix/Factory/Default Preset.olp");
+            preset.getParentDirectory().createDirectory();
+            preset.replaceWithData (defaultPresetState.getData(), defaultPresetState.getSize());
+            setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        }
+
+        ~ScopedHomeWithDefaultPreset()
+        {
+            setenv ("HOME", previousHome.toRawUTF8(), 1);
+            home.deleteRecursively();
+        }
+
+    private:
+        const juce::String previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+        const juce::File home = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                    .getNonexistentChildFile ("rumblix-home", {}, false);
+    };
 } // namespace
 
 //==============================================================================
@@ -206,6 +233,39 @@ TEST_P (JuceHosting, KeepsEveryParameterAcrossAStateRoundTrip)
         ASSERT_NE (restored, nullptr) << name;
         EXPECT_NE (parameter->getValue(), parameter->getDefaultValue()) << name << " never left its default";
         EXPECT_NEAR (restored->getValue(), parameter->getValue(), 1.0e-5f) << name;
+    }
+}
+
+// A scanner, or a host that closes an instance right after making it: each instance loads the
+// default preset, whose current-preset handling the plug-in hands to its message thread (in the
+// LV2 build a thread of its own, running beside this one), and every other one is given a state
+// at once. Neither may overlap the host's calls or outlive the instance.
+TEST_P (JuceHosting, SurvivesInstancesMadeAndClosedAtOnceWithADefaultPreset)
+{
+    juce::MemoryBlock defaultPreset;
+    {
+        const auto direct = createDirect();
+        findParameter (*direct, "Boost")->setValueNotifyingHost (0.33f);
+        direct->getStateInformation (defaultPreset);
+    }
+
+    const ScopedHomeWithDefaultPreset home (defaultPreset);
+    ASSERT_NEAR (findParameter (*createDirect(), "Boost")->getValue(), 0.33f, 1.0e-3f) << "a new instance must load the default preset";
+
+    const auto block = makeTestSignal (1);
+    juce::MemoryBlock savedState;
+
+    for (int cycle = 0; cycle < 1500; ++cycle)
+    {
+        auto hosted = createHosted();
+        ASSERT_NE (hosted, nullptr) << "cycle " << cycle;
+
+        if (cycle == 0)
+            hosted->getStateInformation (savedState);
+        else if (cycle % 2 == 1)
+            hosted->setStateInformation (savedState.getData(), (int) savedState.getSize());
+
+        render (*hosted, block);
     }
 }
 
