@@ -72,6 +72,26 @@ TEST_F (ProcessorLifetimeThreads, InstancesMadeAndClosedOnAHostThreadAtOnce)
     EXPECT_EQ (finished, cycles);
 }
 
+// The parameter tree copies changed values into the state tree from a timer on the message
+// thread, which first runs 100 ms after the tree was made: these instances live through it.
+TEST_F (ProcessorLifetimeThreads, InstancesLivingThroughTheParameterTreesTimerOnAHostThread)
+{
+    placeDefaultPreset();
+
+    runOnHostThread ([]
+                     {
+                         for (int cycle = 0; cycle < 3; ++cycle)
+                         {
+                             OrluneAudioProcessor instance;
+
+                             for (int step = 0; step < 8; ++step)
+                             {
+                                 instance.parameterManager.setValue ("harmonics", (float) (10 * step + cycle), true);
+                                 juce::Thread::sleep (20);
+                             }
+                         } });
+}
+
 TEST_F (ProcessorLifetimeThreads, AnInstanceMadeOnAHostThreadTakesItsDefaultPresetOnTheMessageThread)
 {
     placeDefaultPreset();
