@@ -15,6 +15,18 @@ protected:
         return file.getFileName();
     }
 
+    struct TypedName
+    {
+        const char* typed;
+        const char* file;
+    };
+
+    void expectFileNames (std::initializer_list<TypedName> cases) const
+    {
+        for (const auto& c : cases)
+            EXPECT_EQ (fileNameFor (c.typed), juce::String (c.file)) << "typed '" << c.typed << "'";
+    }
+
     ScopedPresetRoot root;
 };
 } // namespace
@@ -28,24 +40,17 @@ TEST_F (PresetFileNamerTest, PlainNamesGetTheExtension)
 
 TEST_F (PresetFileNamerTest, NamesNeverBecomePaths)
 {
-    const struct
-    {
-        const char* typed;
-        const char* file;
-    } cases[]{
-        {"../../etc/passwd", "_.olp"},
-        {"..", "New Preset.olp"},
-        {"~/evil", "_evil.olp"},
-        {"/absolute/path", "_absolute_path.olp"},
-        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.olp"},
-        {".hidden", "hidden.olp"},
-        {"   ", "New Preset.olp"},
-        {".olp", "olp.olp"},
-        {"tab\there", "tab_here.olp"},
-    };
-
-    for (const auto& c : cases)
-        EXPECT_EQ (fileNameFor (c.typed), juce::String (c.file)) << "typed '" << c.typed << "'";
+    expectFileNames ({
+        { "../../etc/passwd", "_.olp" },
+        { "..", "New Preset.olp" },
+        { "~/evil", "_evil.olp" },
+        { "/absolute/path", "_absolute_path.olp" },
+        { "a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.olp" },
+        { ".hidden", "hidden.olp" },
+        { "   ", "New Preset.olp" },
+        { ".olp", "olp.olp" },
+        { "tab\there", "tab_here.olp" },
+    });
 }
 
 TEST_F (PresetFileNamerTest, OverlongNamesAreCut)
@@ -65,11 +70,7 @@ TEST_F (PresetFileNamerTest, TakenNamesGetTheFirstFreeNumber)
     root.user().getChildFile ("Dir.olp").createDirectory();
     root.user().getChildFile ("Sub").createDirectory();
 
-    const struct
-    {
-        const char* typed;
-        const char* file;
-    } cases[]{
+    expectFileNames ({
         { "Warm", "Warm3.olp" },
         { "Warm 1.5", "Warm 1_2.olp" },
         { "Warm 1.olp", "Warm 1_2.olp" },
@@ -77,8 +78,5 @@ TEST_F (PresetFileNamerTest, TakenNamesGetTheFirstFreeNumber)
         { "Take (2)", "Take (3).olp" },
         { "Dir", "Dir2.olp" },
         { "Sub", "Sub.olp" },
-    };
-
-    for (const auto& c : cases)
-        EXPECT_EQ (fileNameFor (c.typed), juce::String (c.file)) << "typed '" << c.typed << "'";
+    });
 }
