@@ -99,17 +99,31 @@ TEST (SpectrumViewThreads, StartsFromNewSamplesShowsThemAndReadsNothingWhileDisa
             << "the live sine is drawn";
     }
 
+    // 1 kHz lies around x 340 of the view's 20 Hz to 20 kHz, where the 100 Hz tone left the line
+    // at the floor: a 1 kHz tone that gets analysed shows there at once.
+    const auto toneAt1kHz = SpectrumTestSignals::sine (1000.0, 48000.0, 0.9f, SpectrumInput::size);
+    auto inkAt1kHz = [&]
+    { return orlune::test::countInkPixels (orlune::test::renderComponent (view).getClippedImage ({ 330, 0, 21, 171 })); };
+
     parent.setEnabled (false);
     pumpFor (50); // a frame that began before may still take its samples
     const auto leftOver = fifo.getNumReady();
-    SpectrumTestSignals::push (fifo, std::vector<float> (5000, 0.0f));
+    const auto inkBefore = inkAt1kHz();
+    SpectrumTestSignals::push (fifo, toneAt1kHz);
     pumpFor (100);
-    EXPECT_EQ (fifo.getNumReady(), leftOver + 5000) << "a disabled view reads nothing";
+    EXPECT_EQ (fifo.getNumReady(), leftOver + SpectrumInput::size) << "a disabled view reads nothing";
 
     parent.setEnabled (true);
     EXPECT_TRUE (pumpUntil ([&]
                             { return fifo.getNumReady() == 0; }))
-        << "enabled again, it starts from the newest samples";
+        << "enabled again, it drops what piled up meanwhile";
+    pumpFor (100);
+    EXPECT_EQ (inkAt1kHz(), inkBefore) << "and never draws it";
+
+    SpectrumTestSignals::push (fifo, toneAt1kHz);
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return inkAt1kHz() > inkBefore; }))
+        << "it starts from the samples that arrive after";
 }
 
 TEST (SpectrumViewThreads, RedrawsTheLastSpectrumForANewRangeWhileNoSamplesArrive)
