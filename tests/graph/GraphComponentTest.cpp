@@ -124,3 +124,31 @@ TEST_F (GraphComponentTest, PaintsGridLinesAtTheirFrequencies)
     EXPECT_GT (labelInk (300), 5) << "the 80 Hz label sits under its line";
     EXPECT_EQ (labelInk (240), 0) << "nothing between the labels";
 }
+
+// The views draw whatever range they are handed: each must get the graph's 60 dB, none may keep
+// its own default.
+TEST_F (GraphComponentTest, BothSpectraSpanSixtyDecibelsBelowFullScale)
+{
+    struct Case
+    {
+        float dB, y;
+    };
+
+    auto views = 0;
+
+    for (auto* child : graph->getChildren())
+    {
+        auto* spectrum = dynamic_cast<FFTComponent*> (child);
+
+        if (spectrum == nullptr)
+            continue;
+
+        ++views;
+
+        // 171 high, with the floor just below the bottom edge at 173.
+        for (auto [dB, y] : { Case{ 0.0f, 0.0f }, Case{ -30.0f, 86.5f }, Case{ -60.0f, 173.0f } })
+            EXPECT_FLOAT_EQ (spectrum->getYForDb (dB), y) << "view " << views << " at " << dB << " dB";
+    }
+
+    EXPECT_EQ (views, 2);
+}

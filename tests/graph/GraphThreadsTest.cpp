@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -99,17 +100,31 @@ TEST (SpectrumViewThreads, StartsFromNewSamplesShowsThemAndReadsNothingWhileDisa
             << "the live sine is drawn";
     }
 
+    // 1 kHz lies around x 340 of the view's 20 Hz to 20 kHz, where the 100 Hz tone left the line
+    // at the floor: a 1 kHz tone that gets analysed shows there at once.
+    const auto toneAt1kHz = SpectrumTestSignals::sine (1000.0, 48000.0, 0.9f, SpectrumInput::size);
+    auto inkAt1kHz = [&]
+    { return orlune::test::countInkPixels (orlune::test::renderComponent (view).getClippedImage ({ 330, 0, 21, 171 })); };
+
     parent.setEnabled (false);
     pumpFor (50); // a frame that began before may still take its samples
     const auto leftOver = fifo.getNumReady();
-    SpectrumTestSignals::push (fifo, std::vector<float> (5000, 0.0f));
+    const auto inkBefore = inkAt1kHz();
+    SpectrumTestSignals::push (fifo, toneAt1kHz);
     pumpFor (100);
-    EXPECT_EQ (fifo.getNumReady(), leftOver + 5000) << "a disabled view reads nothing";
+    EXPECT_EQ (fifo.getNumReady(), leftOver + SpectrumInput::size) << "a disabled view reads nothing";
 
     parent.setEnabled (true);
     EXPECT_TRUE (pumpUntil ([&]
                             { return fifo.getNumReady() == 0; }))
-        << "enabled again, it starts from the newest samples";
+        << "enabled again, it drops what piled up meanwhile";
+    pumpFor (100);
+    EXPECT_EQ (inkAt1kHz(), inkBefore) << "and never draws it";
+
+    SpectrumTestSignals::push (fifo, toneAt1kHz);
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return inkAt1kHz() > inkBefore; }))
+        << "it starts from the samples that arrive after";
 }
 
 TEST (SpectrumViewThreads, RedrawsTheLastSpectrumForANewRangeWhileNoSamplesArrive)
@@ -134,6 +149,44 @@ TEST (SpectrumViewThreads, RedrawsTheLastSpectrumForANewRangeWhileNoSamplesArriv
     EXPECT_TRUE (pumpUntil ([&]
                             { return orlune::test::findInkBounds (orlune::test::renderComponent (view)) != before; }))
         << "the 100 Hz peak moves to where the new range puts it";
+}
+
+// The views take as many samples per frame as the engine makes in that time: at its processing
+// rate, which oversampling doubles, not at the host's rate. The rate is read live, so the engine
+// is prepared only once the views run.
+TEST (GraphThreads, ViewsReadFramesAtTheOversampledProcessingRate)
+{
+    ProcessorTestRig rig;
+    auto& enhancer = rig.create().effect.enhancer;
+    auto pushToBoth = [&] (int count)
+    {
+        enhancer.cleanFifo.pushCopies (0.5f, count);
+        enhancer.harmonicsFifo.pushCopies (0.5f, count);
+    };
+    auto ready = [&]
+    { return std::pair{ enhancer.cleanFifo.getNumReady(), enhancer.harmonicsFifo.getNumReady() }; };
+
+    // Each view's first frame drops this at once: once it is gone, every later frame reads only
+    // what it asks for.
+    pushToBoth (5000);
+    GraphComponent graph (*rig.processor);
+    graph.setSize (600, 200);
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return ready() == std::pair{ 0, 0 }; }));
+
+    rig.set ("oversampling", 1.0f);
+    ASSERT_EQ (rig.prepared().effect.sampleRate.load(), 2.0 * ProcessorTestRig::sampleRate);
+
+    // A frame lasts at least 16 ms: 1411 samples at 88.2 kHz, 706 at the host's 44.1 kHz.
+    pushToBoth (1000);
+    pumpFor (300);
+    EXPECT_EQ (ready(), (std::pair{ 1000, 1000 })) << "less than one frame at the processing rate waits";
+
+    // 2500 samples last 28 ms at 88.2 kHz: a frame of up to that length takes its share.
+    pushToBoth (1500);
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return ready().first < 2500 && ready().second < 2500; }))
+        << "a frame at the processing rate is read";
 }
 
 namespace

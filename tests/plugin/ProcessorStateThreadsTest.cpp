@@ -1,3 +1,4 @@
+#include "PluginEditor.h"
 #include "ProcessorTestRig.h"
 
 #include <thread>
@@ -110,16 +111,17 @@ TEST_F (ProcessorStateThreads, HostStateCallsNeverSeeATreeChangeHalfDone)
     EXPECT_EQ (halfDone.load(), 0);
 }
 
+// The window writes its scale into the tree on every resize, on the message thread, while the
+// host copies and replaces that tree from its own.
 TEST_F (ProcessorStateThreads, HostStateCallsWhileTheEditorChangesTheTree)
 {
     create();
+    OrluneAudioProcessorEditor editor (*processor);
 
-    runWhileHostSavesAndRestores ([this] (int step)
+    runWhileHostSavesAndRestores ([this, &editor] (int step)
                                   {
-                                      {
-                                          const ScopedStateChange change (processor->parameterManager);
-                                          processor->parameterManager.apvts->state.setProperty ("scale_fac_id", 1.0 + (step % 5) * 0.1, nullptr);
-                                      }
+                                      const auto side = 450 + (step % 10) * 50;
+                                      editor.setSize (side, side);
 
                                       set ("mix", (float) (step % 100));
                                       set ("graphRange", (float) (step % 2)); });
