@@ -1,7 +1,9 @@
 #include "ParameterManager.h"
 #include "ScopedFlag.h"
 #include "StateBlockReader.h"
+#include "StateValueReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +19,35 @@ namespace
 {
     /** The parameter tree's child of one host parameter and its properties. */
     const juce::Identifier paramType ("PARAM"), paramIdProperty ("id"), paramValueProperty ("value");
+
+    /** The property that holds the value of a parameter's child of the state tree; null for a
+        child of any other type.
+    */
+    const juce::Identifier* valuePropertyOf (const juce::ValueTree& child)
+    {
+        if (child.hasType (paramType))
+            return &paramValueProperty;
+
+        if (child.hasType (ParameterManager::hiddenParamType))
+            return &ParameterManager::hiddenParamValueId;
+
+        return nullptr;
+    }
+
+    /** True for a parameter's child whose value is there but no finite number. */
+    bool holdsUnreadableValue (const juce::ValueTree& child)
+    {
+        const auto* property = valuePropertyOf (child);
+
+        return property != nullptr && child.hasProperty (*property) && ! StateValueReader::read (child.getProperty (*property)).has_value();
+    }
+
+    /** The id that a parameter's child of the state tree names. */
+    juce::String parameterIdOf (const juce::ValueTree& child)
+    {
+        const auto& idProperty = child.hasType (paramType) ? paramIdProperty : ParameterManager::hiddenParamNameId;
+        return child.getProperty (idProperty).toString();
+    }
 
     /** Stores the audio thread's last applied value in a record's plain float field, atomically:
         the audio thread writes it, loading threads and tests read it.
@@ -413,13 +444,22 @@ void ParameterManager::valueTreeRedirected (juce::ValueTree& tree)
         if (record == params.end())
             continue;
 
-        const auto value = (float) (double) child.getProperty (hiddenParamValueId);
-        setValue (id, value, true);
+        // A value that is no finite number counts as absent: the parameter keeps its value, which
+        // the child then holds, so that no later copy of the state carries the bad one on.
+        const auto value = StateValueReader::read (child.getProperty (hiddenParamValueId));
+
+        if (! value.has_value())
+        {
+            tree.getChild (i).setProperty (hiddenParamValueId, (double) getValue (id), nullptr);
+            continue;
+        }
+
+        setValue (id, *value, true);
 
         // A host parameter named here: the parameter tree also takes its value from its "PARAM"
         // child when it handles the same replacement, before or after this listener (JUCE calls
         // tree listeners in no order we may rely on). Writing the value there makes both agree.
-        if (record->second.isHostParam && std::isfinite (value))
+        if (record->second.isHostParam)
         {
             const auto applied = (double) getValue (id);
             juce::ValueTree paramChild;
@@ -485,17 +525,49 @@ void ParameterManager::replaceState (const juce::ValueTree& tree)
 
 void ParameterManager::replaceStateWith (const juce::ValueTree& tree)
 {
-    if (tree.hasType (stateType))
+    const auto incoming = withUnreadableValuesKept (tree);
+
+    if (incoming.hasType (stateType))
     {
-        apvts->replaceState (tree);
+        apvts->replaceState (incoming);
         return;
     }
 
     // A state of another type would pass its type on to every later host block and preset file,
     // which the preset store then refuses.
     juce::ValueTree retyped (stateType);
-    retyped.copyPropertiesAndChildrenFrom (tree, nullptr);
+    retyped.copyPropertiesAndChildrenFrom (incoming, nullptr);
     apvts->replaceState (retyped);
+}
+
+juce::ValueTree ParameterManager::withUnreadableValuesKept (const juce::ValueTree& tree) const
+{
+    if (std::none_of (tree.begin(), tree.end(), holdsUnreadableValue))
+        return tree;
+
+    // A value that is no finite number counts as absent: the parameter keeps its present value,
+    // written into a copy of the child. Left in, the value would set NaN (or 0 for a text), which
+    // the next host block and preset would carry on. Leaving the child out would not do either:
+    // for a host parameter without a child, JUCE's parameter tree makes a new one, and its own
+    // listener then sets the parameter to its default.
+    auto copy = tree.createCopy();
+
+    for (auto i = copy.getNumChildren(); --i >= 0;)
+    {
+        auto child = copy.getChild (i);
+
+        if (! holdsUnreadableValue (child))
+            continue;
+
+        const auto record = params.find (parameterIdOf (child));
+
+        if (record != params.end())
+            child.setProperty (*valuePropertyOf (child), (double) currentValue (*record), nullptr);
+        else
+            copy.removeChild (i, nullptr);
+    }
+
+    return copy;
 }
 
 void ParameterManager::loadPresetState (const void* data, int size)
@@ -526,17 +598,17 @@ void ParameterManager::keepNonPresetValuesIn (juce::ValueTree& preset) const
     // A parameter the preset does not name keeps its value anyway.
     for (auto child : preset)
     {
-        const auto isHostChild = child.hasType (paramType);
+        const auto* valueProperty = valuePropertyOf (child);
 
-        if (! isHostChild && ! child.hasType (hiddenParamType))
+        if (valueProperty == nullptr)
             continue;
 
-        const auto record = params.find (child.getProperty (isHostChild ? paramIdProperty : hiddenParamNameId).toString());
+        const auto record = params.find (parameterIdOf (child));
 
         if (record == params.end() || record->second.isPresetParam)
             continue;
 
-        child.setProperty (isHostChild ? paramValueProperty : hiddenParamValueId, (double) currentValue (*record), nullptr);
+        child.setProperty (*valueProperty, (double) currentValue (*record), nullptr);
     }
 }
 

@@ -303,6 +303,12 @@ public:
         theirs). A tree of another root type takes the state
         type first, so presets and host blocks written afterwards stay loadable. An invalid tree
         is ignored. Never waits for the message thread.
+
+        A parameter's value that is no finite number (NaN, an infinity, a text that is not one
+        number as a whole: see StateValueReader) counts as absent: the parameter keeps the value
+        it had, which the new state holds in its place (a child that names no parameter is left
+        out). The caller's tree is not changed for that. A finite value beyond a parameter's
+        range is clamped into it.
     */
     void replaceState (const juce::ValueTree& tree);
 
@@ -311,7 +317,9 @@ public:
 
     /** State-tree listener: after the state tree was replaced (host restore or preset load),
         sets every hidden parameter named by a "hidden_param" child of the new state. A child
-        whose "param_name" names no parameter is skipped.
+        whose "param_name" names no parameter is skipped. So is the value of a child whose
+        "param_val" is missing or no finite number (see StateValueReader): the parameter keeps
+        its value, which the child then holds.
     */
     void valueTreeRedirected (juce::ValueTree& tree) override;
 
@@ -327,6 +335,10 @@ public:
         replaces the state, so neither an audio block nor a listener ever sees the preset's
         values of them. An invalid tree is refused. Runs on the loading thread (message thread
         or the constructing thread).
+
+        As in replaceState, a parameter's value that is no finite number counts as absent (the
+        parameter keeps the value it had, also a preset parameter), and a finite value beyond a
+        parameter's range is clamped into it.
     */
     void loadPresetState (juce::ValueTree preset);
 
@@ -365,6 +377,7 @@ private:
     void pushDeferred (const juce::String& key);
     void replaceStateWith (const juce::ValueTree& tree);
     void keepNonPresetValuesIn (juce::ValueTree& preset) const;
+    juce::ValueTree withUnreadableValuesKept (const juce::ValueTree& tree) const;
     void writeHiddenValuesInto (juce::ValueTree& state) const;
     void resync (bool recordLastValues);
 

@@ -2,8 +2,12 @@
 
 #include "ParameterTestRig.h"
 #include "parameters/StateBlockReader.h"
+#include "parameters/StateValueReader.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
 
 using namespace orlune;
 using namespace orlune::test;
@@ -137,13 +141,14 @@ TEST (StateRestore, HiddenChildrenAreReadByNameAndBadOnesAreSkipped)
     m.setValue ("graphRange", 1.0f, true);
 
     juce::ValueTree state ("Rumblix_state");
-    auto hidden = [&] (const juce::var& name, double value)
+    auto hidden = [&] (const juce::var& name, const juce::var& value)
     {
         juce::ValueTree child ("hidden_param");
         if (! name.isVoid())
             child.setProperty ("param_name", name, nullptr);
         child.setProperty ("param_val", value, nullptr);
         state.appendChild (child, nullptr);
+        return child;
     };
 
     juce::ValueTree mixParam ("PARAM");
@@ -155,13 +160,51 @@ TEST (StateRestore, HiddenChildrenAreReadByNameAndBadOnesAreSkipped)
     hidden ("", 1.0);               // empty: skipped
     hidden (juce::var(), 1.0);      // absent: skipped
     hidden ("help", 0.5);
-    hidden ("help", 1.0);           // the later child wins
+    hidden ("help", " 1 ");         // the later child wins; a numeric text is read
+    hidden ("help", "-nan");        // no finite number: skipped
+    auto skipped = hidden ("help", "abc");
     hidden ("mix", 42.0);           // a host parameter named here is set too, over its "PARAM" child
+    hidden ("mix", std::numeric_limits<double>::infinity());
 
     EXPECT_NO_THROW (m.apvts->replaceState (state));
     EXPECT_EQ (m.getValue ("help"), 1.0f);
     EXPECT_EQ (m.getValue ("mix"), 42.0f);
     EXPECT_EQ (m.getValue ("graphRange"), 1.0f) << "no child for it: the value stays";
+
+    // A skipped value does not stay in the state either: the child holds the value kept.
+    EXPECT_EQ (skipped["param_val"].toString(), "1.0");
+}
+
+TEST (StateRestore, AnUnreadableValueKeepsTheParametersValueAndLeavesTheCallersTree)
+{
+    TestProcessor proc;
+    auto& m = proc.manager;
+    m.setValue ("mix", 70.0f, true);
+    m.setValue ("help", 1.0f, true);
+    const auto saved = proc.writeState();
+
+    auto tree = juce::ValueTree::readFromData (saved.getData(), saved.getSize());
+    tree.getChildWithProperty ("id", "mix").setProperty ("value", std::numeric_limits<double>::quiet_NaN(), nullptr);
+    tree.getChildWithProperty ("id", "focus").setProperty ("value", "160", nullptr);
+    tree.getChildWithProperty ("param_name", "help").setProperty ("param_val", "abc", nullptr);
+    juce::ValueTree unknown ("PARAM");
+    unknown.setProperty ("id", "gone", nullptr);
+    unknown.setProperty ("value", "nan", nullptr);
+    tree.appendChild (unknown, nullptr);
+    const auto original = tree.toXmlString(); // NaN equals nothing, so the trees compare as text
+
+    m.setValue ("mix", 60.0f, true);
+    m.replaceState (tree);
+
+    EXPECT_EQ (m.getValue ("mix"), 60.0f) << "not the default (50), not the value saved";
+    EXPECT_NEAR (m.getValue ("focus"), 160.0f, 1e-3f);
+    EXPECT_EQ (m.getValue ("help"), 1.0f);
+    EXPECT_EQ (tree.toXmlString(), original) << "the caller's tree is not changed";
+
+    const auto& state = m.apvts->state;
+    EXPECT_EQ ((double) state.getChildWithProperty ("id", "mix")["value"], 60.0);
+    EXPECT_EQ ((double) state.getChildWithProperty ("param_name", "help")["param_val"], 1.0);
+    EXPECT_FALSE (state.getChildWithProperty ("id", "gone").isValid()) << "names no parameter: left out";
 }
 
 TEST (StateRestore, BlocksThatAreNoCompleteTreeAreRefused)
@@ -242,4 +285,41 @@ TEST (StateRestore, BlockReaderAcceptsEveryWellFormedTree)
     // Any single truncation of it is refused.
     for (size_t n = 0; n < block.getSize(); ++n)
         EXPECT_FALSE (StateBlockReader::isWellFormed (block.getData(), n)) << n;
+}
+
+TEST (StateRestore, ValueReaderTakesFiniteNumbersAndWholeNumericTextsOnly)
+{
+    constexpr auto inf = std::numeric_limits<double>::infinity();
+
+    const std::pair<juce::var, std::optional<float>> cases[] {
+        { 3, 3.0f },
+        { (juce::int64) 1 << 40, (float) ((juce::int64) 1 << 40) },
+        { true, 1.0f },
+        { -2.5, -2.5f },
+        { "0.25", 0.25f },
+        { " -2e1 ", -20.0f },
+        { "+7.", 7.0f },
+        { 3.0e38, 3.0e38f },
+        { std::numeric_limits<double>::quiet_NaN(), std::nullopt },
+        { inf, std::nullopt },
+        { -inf, std::nullopt },
+        { 1.0e39, std::nullopt },
+        { "1e39", std::nullopt },
+        { "nan", std::nullopt },
+        { "-inf", std::nullopt },
+        { "", std::nullopt },
+        { "  ", std::nullopt },
+        { "-", std::nullopt },
+        { ".", std::nullopt },
+        { "1e", std::nullopt },
+        { "5 dB", std::nullopt },
+        { "0x10", std::nullopt },
+        { juce::var(), std::nullopt },
+        { juce::Array<juce::var> { 1.0 }, std::nullopt },
+        { juce::var (new juce::DynamicObject()), std::nullopt },
+        { juce::var (juce::MemoryBlock ("\1", 1)), std::nullopt },
+    };
+
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ (StateValueReader::read (value), expected) << value.toString();
 }

@@ -1,5 +1,10 @@
 #include "ProcessorTestRig.h"
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <tuple>
+
 namespace
 {
 juce::MemoryBlock streamOf (const juce::ValueTree& tree)
@@ -284,4 +289,147 @@ TEST_F (ProcessorPresetTest, SavingRecreatesTheUserFolderAndNeverLeavesIt)
         EXPECT_EQ (file.getParentDirectory(), presetRoot.user()) << file.getFullPathName();
 
     EXPECT_EQ (presetRoot.get().findChildFiles (juce::File::findFiles, true).size(), 2) << "nothing lands elsewhere";
+}
+
+//==============================================================================
+/** A state that comes back with values in it that no parameter may take: from the host, or in a
+    preset file.
+*/
+class ProcessorStateValueTest : public ProcessorPresetTest
+{
+protected:
+    enum class Path
+    {
+        hostState,
+        presetFile
+    };
+
+    /** Hands the processor its present state, changed by `change`, the way `path` brings it. */
+    void restore (Path path, const std::function<void (juce::ValueTree&)>& change)
+    {
+        if (path == Path::presetFile)
+            return load (writePreset ("User/Restored.olp", change));
+
+        auto tree = stateTree();
+        change (tree);
+        const auto block = streamOf (tree);
+        processor->setStateInformation (block.getData(), (int)block.getSize());
+    }
+
+    /** Sets a parameter's value in a state tree, in its "PARAM" or its "hidden_param" child. */
+    static void setValueIn (juce::ValueTree& state, const juce::String& id, const juce::var& value)
+    {
+        if (auto param = state.getChildWithProperty ("id", id); param.isValid())
+            param.setProperty ("value", value, nullptr);
+        else
+            state.getChildWithProperty ("param_name", id).setProperty ("param_val", value, nullptr);
+    }
+
+    void expectEveryParameterFiniteAndInRange()
+    {
+        auto& manager = processor->parameterManager;
+
+        for (const auto& [id, record] : manager.params)
+        {
+            const auto* parameter = manager.getParam (id);
+            const auto range = parameter != nullptr ? parameter->getNormalisableRange() : record.range;
+            const auto value = get (id);
+            EXPECT_TRUE (std::isfinite (value) && range.start <= value && value <= range.end) << id << " = " << value;
+        }
+    }
+
+    /** What the host and a preset saved now would keep. */
+    void expectTheStateHoldsOnlyFiniteNumbers()
+    {
+        for (const auto& child : stateTree())
+        {
+            if (! child.hasType ("PARAM") && ! child.hasType ("hidden_param"))
+                continue;
+
+            const auto value = child.hasType ("PARAM") ? child["value"] : child["param_val"];
+            const auto isNumber = value.isDouble() || value.isInt() || value.isInt64() || value.isBool();
+            EXPECT_TRUE (isNumber && std::isfinite ((double)value))
+                << (child["id"].toString() + child["param_name"].toString()) << " = " << value.toString();
+        }
+    }
+};
+
+TEST_F (ProcessorStateValueTest, AValueThatIsNoFiniteNumberCountsAsAbsent)
+{
+    constexpr auto nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr auto inf = std::numeric_limits<double>::infinity();
+
+    const std::pair<const char*, juce::var> unreadable[]{
+        {"NaN", nan},
+        {"+inf", inf},
+        {"-inf", -inf},
+        {"beyond the float range", 1.0e300},
+        {"text -nan", "-nan"},
+        {"text nan", "nan"},
+        {"text inf", "inf"},
+        {"text abc", "abc"},
+        {"empty text", ""},
+        {"text 1e999", "1e999"},
+        {"a number with text after it", "25abc"},
+        {"void", juce::var()},
+        {"array", juce::Array<juce::var>{25.0}},
+        {"binary", juce::var (juce::MemoryBlock ("\1\2", 2))},
+    };
+
+    // Values other than the defaults and other than 0, which JUCE makes of text.
+    const std::pair<const char*, float> kept[]{{"mix", 70.0f}, {"range", 20.0f}, {"preDelay", 30.0f}, {"host_bypass", 1.0f}, {"help", 1.0f}, {"graphRange", 1.0f}};
+
+    for (const auto path : {Path::hostState, Path::presetFile})
+    {
+        for (const auto& [name, value] : unreadable)
+        {
+            SCOPED_TRACE (juce::String (path == Path::hostState ? "host state, " : "preset file, ") + name);
+
+            for (const auto& [id, previous] : kept)
+                set (id, previous);
+
+            set ("harmonics", 50.0f);
+
+            restore (path, [value = value, &kept] (juce::ValueTree& state)
+                     {
+                         for (const auto& entry : kept)
+                             setValueIn (state, entry.first, value);
+
+                         setValueIn (state, "harmonics", 20.0); });
+
+            for (const auto& [id, previous] : kept)
+                EXPECT_EQ (get (id), previous) << id;
+
+            EXPECT_EQ (get ("harmonics"), 20.0f) << "the rest of the state is taken";
+            expectEveryParameterFiniteAndInRange();
+            expectTheStateHoldsOnlyFiniteNumbers();
+        }
+    }
+}
+
+TEST_F (ProcessorStateValueTest, FiniteNumbersAndNumericTextsAreTakenAndClamped)
+{
+    const std::tuple<const char*, const char*, juce::var, float> rows[]{
+        {"above the range", "mix", 250.0, 100.0f},
+        {"below the range", "preDelay", -40.0, 0.0f},
+        {"beyond the range of a choice", "slope", 9.0, 2.0f},
+        {"a whole number", "range", 12, 12.0f},
+        {"numeric text", "mix", "25.0", 25.0f},
+        {"numeric text with spaces and an exponent", "range", " 2.5e1 ", 25.0f},
+    };
+
+    for (const auto path : {Path::hostState, Path::presetFile})
+    {
+        for (const auto& [name, id, value, expected] : rows)
+        {
+            SCOPED_TRACE (juce::String (path == Path::hostState ? "host state, " : "preset file, ") + name);
+            set (id, 1.0f);
+
+            restore (path, [id = id, value = value] (juce::ValueTree& state)
+                     { setValueIn (state, id, value); });
+
+            EXPECT_EQ (get (id), expected);
+            expectEveryParameterFiniteAndInRange();
+        }
+    }
 }
