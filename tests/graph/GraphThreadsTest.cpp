@@ -22,20 +22,20 @@ namespace
 using orlune::test::pumpFor;
 using orlune::test::pumpUntil;
 
-/** Pushes a 100 Hz sine into a FIFO from its own thread, `samplesPerMs` samples every
-    millisecond, until destroyed.
+/** Pushes a sine (100 Hz at 48 kHz unless told otherwise) into a FIFO from its own thread,
+    `samplesPerMs` samples every millisecond, until destroyed.
 */
 class SineWriter
 {
 public:
-    SineWriter (SampleFIFO<float>& fifo, int samplesPerMs = 48)
-        : thread ([this, &fifo, samplesPerMs]
+    SineWriter (SampleFIFO<float>& fifo, int samplesPerMs = 48, double hz = 100.0, double sampleRate = 48000.0)
+        : thread ([this, &fifo, samplesPerMs, hz, sampleRate]
                   {
                       int start = 0;
 
                       while (running)
                       {
-                          SpectrumTestSignals::push (fifo, SpectrumTestSignals::sine (100.0, 48000.0, 0.5f, samplesPerMs, start));
+                          SpectrumTestSignals::push (fifo, SpectrumTestSignals::sine (hz, sampleRate, 0.5f, samplesPerMs, start));
                           start += samplesPerMs;
                           std::this_thread::sleep_for (std::chrono::milliseconds (1));
                       } })
@@ -149,6 +149,31 @@ TEST (SpectrumViewThreads, RedrawsTheLastSpectrumForANewRangeWhileNoSamplesArriv
     EXPECT_TRUE (pumpUntil ([&]
                             { return orlune::test::findInkBounds (orlune::test::renderComponent (view)) != before; }))
         << "the 100 Hz peak moves to where the new range puts it";
+}
+
+// The bins' frequencies follow the engine's processing rate too: at 96 kHz a 1 kHz tone peaks at
+// 1 kHz (x 340 of 20 Hz to 20 kHz), not where the same bin lies at 48 kHz (500 Hz, x 280).
+TEST (SpectrumViewThreads, PlacesPeaksAtTheProcessingRate)
+{
+    Effect effect;
+    effect.initialize ({ 96000.0, 1024, 2 });
+    auto& fifo = effect.enhancer.cleanFifo;
+    FFTComponent view (effect, fifo);
+    view.setColours (juce::Colours::white, juce::Colours::white, juce::Colours::white);
+    view.setBounds (0, 0, 600, 171);
+
+    // The top of the drawing around a column; the view's height where the line lies below it.
+    const auto topAround = [&] (int x)
+    {
+        const auto ink = orlune::test::findInkBounds (orlune::test::renderComponent (view).getClippedImage ({ x - 8, 0, 17, 171 }));
+        return ink.isEmpty() ? 171 : ink.getY();
+    };
+
+    SineWriter writer (fifo, 96, 1000.0, 96000.0);
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return topAround (340) + 60 < topAround (280); },
+                            5000))
+        << "the peak stands at 1 kHz, far above the line at 500 Hz";
 }
 
 // The views take as many samples per frame as the engine makes in that time: at its processing
