@@ -11,27 +11,6 @@ using namespace orlune::test;
 
 namespace
 {
-/** A mouse-down at a point of the panel as JUCE delivers it: to the component under the point,
-    then to the panel, which listens to all its nested children.
-*/
-juce::Component* pressAt (OrluneEditorComponent& panel, juce::Point<int> where)
-{
-    auto* target = panel.getComponentAt (where);
-
-    if (target == nullptr)
-        return nullptr;
-
-    const auto local = target->getLocalPoint (&panel, where).toFloat();
-    const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), local, juce::ModifierKeys::leftButtonModifier, juce::MouseInputSource::defaultPressure,
-                                  0.0f, 0.0f, 0.0f, 0.0f, target, target, juce::Time::getCurrentTime(), local, juce::Time::getCurrentTime(), 1, false);
-
-    if (target != &panel)
-        target->mouseDown (event);
-
-    panel.mouseDown (event);
-    return target;
-}
-
 void pump (int milliseconds = 60)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
@@ -291,22 +270,26 @@ TEST_F (EditorTest, BypassShowsTheOverlayAndClosesTheBrowser)
     EXPECT_TRUE (p.bypassButton.getToggleState());
 }
 
-// While bypassed, the overlay takes every click but BYPASS's, header included.
+// While bypassed, the overlay takes every click but BYPASS's, header included; the panel still
+// hears them.
 TEST_F (EditorTest, TheOverlayCoversEverythingButBypass)
 {
-    open();
+    openOnDesktop();
     auto& p = panel();
     set ("power", 0.0f);
 
     for (const auto* c : std::initializer_list<const juce::Component*>{ &p.logo, &p.presetCombo, &p.helpButton, &p.zoomButton, &p.graph, &p.mixKnob, &p.keyDropdown, &p.inputSlider })
         EXPECT_EQ (p.getComponentAt (c->getBounds().getCentre()), &p.bypassOverlay) << c->getName() << c->getBounds().toString();
 
-    EXPECT_EQ (p.getComponentAt (p.bypassButton.getBounds().getCentre()), &p.bypassButton);
-
-    p.keyDropdown.expanded = true;
-    pressAt (p, p.helpButton.getBounds().getCentre());
-    EXPECT_FALSE (p.keyDropdown.expanded) << "a click on the overlay still closes the choice list";
-    EXPECT_EQ (get ("help"), 0.0f);
+    for (const auto* c : std::initializer_list<const juce::Component*>{ &p.helpButton, &p.zoomButton, &p.presetCombo })
+    {
+        p.keyDropdown.expanded = true;
+        clickPanelAt (c->getBounds().getCentre());
+        EXPECT_FALSE (p.keyDropdown.expanded) << "a click on the overlay still closes the choice list";
+        EXPECT_EQ (get ("help"), 0.0f) << c->getBounds().toString();
+        EXPECT_EQ (get ("graphRange"), 0.0f) << c->getBounds().toString();
+        EXPECT_FALSE (p.presetWindow.isVisible()) << c->getBounds().toString();
+    }
 
     // The tint leaves the header band as it is.
     const auto image = renderComponent (p);
@@ -317,6 +300,10 @@ TEST_F (EditorTest, TheOverlayCoversEverythingButBypass)
     BypassComponent flat;
     flat.setSize (600, 40);
     EXPECT_EQ (countInkPixels (renderComponent (flat)), 0) << "below the header height it paints nothing";
+
+    clickPanelAt (p.bypassButton.getBounds().getCentre());
+    EXPECT_EQ (get ("power"), 1.0f) << "BYPASS still works";
+    EXPECT_FALSE (p.bypassOverlay.isVisible());
 }
 
 TEST_F (EditorTest, HeaderButtonsAboveTheClickCatcher)
@@ -339,24 +326,33 @@ TEST_F (EditorTest, HeaderButtonsAboveTheClickCatcher)
     EXPECT_TRUE (p.presetWindow.isVisible());
 }
 
-TEST_F (EditorTest, ClicksCloseTheChoiceListExceptOnItself)
+// Clicks reach the panel through its children, as JUCE delivers them to the panel's own listener.
+TEST_F (EditorTest, ClicksCloseTheChoiceListAndTheTipExceptOnTheList)
 {
-    open();
+    openOnDesktop();
     auto& p = panel();
+    const juce::Point<int> background (198, 330);
+    ASSERT_EQ (p.getComponentAt (background), &p) << "between the large knobs";
 
-    for (const auto where : { p.mixKnob.getBounds().getCentre(), juce::Point<int> (300, 330), p.graph.getBounds().getCentre() })
+    clickPanelAt (p.keyDropdown.getBounds().getCentre());
+    EXPECT_TRUE (p.keyDropdown.expanded) << "a click on the list is the list's own";
+
+    for (const auto where : { p.mixKnob.getBounds().getCentre(), background, p.graph.getBounds().getCentre() })
     {
         p.keyDropdown.expanded = true;
-        pressAt (p, where);
+        p.tooltipWindow.displayTip (p.localPointToGlobal (where), "MIX : Shown.");
+        ASSERT_TRUE (p.tooltipWindow.isVisible());
+
+        clickPanelAt (where);
         EXPECT_FALSE (p.keyDropdown.expanded) << where.toString();
-        EXPECT_TRUE (p.tooltipWindow.suppressLastTip);
+        EXPECT_FALSE (p.tooltipWindow.isVisible()) << where.toString();
     }
 
-    p.keyDropdown.expanded = true;
-    p.keyDropdown.handleAsyncUpdate();
-    const auto onList = p.keyDropdown.getBounds().getCentre().withY (p.keyDropdown.getY() + 5);
-    EXPECT_EQ (pressAt (p, onList), &p.keyDropdown);
-    EXPECT_TRUE (p.keyDropdown.expanded || get ("key") == 0.0f) << "the list handles its own clicks";
+    set ("help", 1.0f);
+    ASSERT_EQ (p.tooltipWindow.getTipFor (p.mixKnob), p.mixKnob.getTooltip());
+    clickPanelAt (p.mixKnob.getBounds().getCentre());
+    EXPECT_EQ (p.tooltipWindow.getTipFor (p.mixKnob), juce::String()) << "the clicked control's tip stays away";
+    EXPECT_EQ (p.tooltipWindow.getTipFor (p.harmonicsKnob), p.harmonicsKnob.getTooltip());
 }
 
 TEST_F (EditorTest, ZoomSwitchesTheGraphRange)
