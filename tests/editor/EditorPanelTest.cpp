@@ -5,6 +5,7 @@
 
 #include <look/FrameworkConstants.h>
 
+#include <map>
 #include <thread>
 
 using namespace orlune::test;
@@ -306,26 +307,6 @@ TEST_F (EditorTest, TheOverlayCoversEverythingButBypass)
     EXPECT_FALSE (p.bypassOverlay.isVisible());
 }
 
-TEST_F (EditorTest, HeaderButtonsAboveTheClickCatcher)
-{
-    open();
-    auto& p = panel();
-    p.windowCloser.setVisible (true);
-    p.presetWindow.setVisible (true);
-
-    EXPECT_EQ (p.getComponentAt (p.helpButton.getBounds().getCentre()), &p.helpButton) << "help stays usable with the browser open";
-    EXPECT_EQ (p.getComponentAt (p.zoomButton.getBounds().getCentre()), &p.windowCloser);
-    EXPECT_EQ (p.getComponentAt (juce::Point<int> (560, 300)), &p.windowCloser) << "on the BOOST knob";
-    auto* inBrowser = p.getComponentAt (juce::Point<int> (300, 200));
-    EXPECT_TRUE (inBrowser == &p.presetWindow || p.presetWindow.isParentOf (inBrowser));
-
-    p.helpButton.triggerClick();
-    pump();
-    EXPECT_EQ (get ("help"), 1.0f);
-    EXPECT_TRUE (p.tooltipWindow.helpMode);
-    EXPECT_TRUE (p.presetWindow.isVisible());
-}
-
 // Clicks reach the panel through its children, as JUCE delivers them to the panel's own listener.
 TEST_F (EditorTest, ClicksCloseTheChoiceListAndTheTipExceptOnTheList)
 {
@@ -353,6 +334,78 @@ TEST_F (EditorTest, ClicksCloseTheChoiceListAndTheTipExceptOnTheList)
     clickPanelAt (p.mixKnob.getBounds().getCentre());
     EXPECT_EQ (p.tooltipWindow.getTipFor (p.mixKnob), juce::String()) << "the clicked control's tip stays away";
     EXPECT_EQ (p.tooltipWindow.getTipFor (p.harmonicsKnob), p.harmonicsKnob.getTooltip());
+}
+
+//==============================================================================
+namespace
+{
+const juce::Point<int> onThePresetBar (300, 24), onTheSaveIcon (472, 24);
+} // namespace
+
+// The bar opens the browser with its click catcher; every way out closes what it must, and the
+// only parameter a click changes is that of a control above the catcher.
+TEST_F (EditorTest, EveryWayOutOfThePresetBrowserClosesWhatItMust)
+{
+    struct Case
+    {
+        const char* what;
+        juce::Point<int> click;
+        bool browserOpen, saveDialogShown;
+        juce::String changedParameter;
+    };
+
+    const Case cases[]{
+        { "the catcher over the zoom button", { 572, 24 }, false, false, {} },
+        { "the catcher over the BOOST knob", { 560, 300 }, false, false, {} },
+        { "the catcher over the SLOPE knob", { 371, 520 }, false, false, {} },
+        { "the browser's close icon", { 504, 24 }, false, false, {} },
+        { "the browser's save icon", onTheSaveIcon, false, true, {} },
+        { "BYPASS", { 300, 580 }, false, false, "power" },
+        { "the help button", { 540, 24 }, true, false, "help" },
+        { "inside the browser", { 300, 200 }, true, false, {} },
+    };
+    const juce::StringArray watched{ "power", "help", "graphRange", "mix", "slope" };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        create();
+        openOnDesktop();
+        auto& p = panel();
+        std::map<juce::String, float> before;
+
+        for (const auto& id : watched)
+            before[id] = get (id);
+
+        clickPanelAt (onThePresetBar);
+        ASSERT_TRUE (p.presetWindow.isVisible() && p.windowCloser.isVisible());
+
+        clickPanelAt (c.click);
+        EXPECT_EQ (p.presetWindow.isVisible(), c.browserOpen);
+        EXPECT_EQ (p.windowCloser.isVisible(), c.browserOpen);
+        EXPECT_EQ (p.saveScreen.isVisible(), c.saveDialogShown);
+
+        for (const auto& id : watched)
+            EXPECT_EQ (get (id) != before[id], id == c.changedParameter) << id;
+
+        close();
+    }
+}
+
+TEST_F (EditorTest, TheBrowsersSaveIconOpensTheSaveDialogOverEverything)
+{
+    openOnDesktop();
+    auto& p = panel();
+    clickPanelAt (onThePresetBar);
+    clickPanelAt (onTheSaveIcon);
+    ASSERT_TRUE (p.saveScreen.isVisible());
+
+    for (const auto* c : std::initializer_list<const juce::Component*>{ &p.logo, &p.presetCombo, &p.helpButton, &p.zoomButton, &p.mixKnob, &p.bypassButton })
+        EXPECT_EQ (p.getComponentAt (c->getBounds().getCentre()), &p.saveScreen) << c->getBounds().toString();
+
+    clickPanelAt (p.bypassButton.getBounds().getCentre());
+    EXPECT_EQ (get ("power"), 1.0f) << "BYPASS lies below the dialog";
+    EXPECT_FALSE (p.saveScreen.isVisible()) << "a click outside the dialog's panel cancels it";
 }
 
 TEST_F (EditorTest, ZoomSwitchesTheGraphRange)
