@@ -5,33 +5,13 @@
 
 #include <look/FrameworkConstants.h>
 
+#include <map>
 #include <thread>
 
 using namespace orlune::test;
 
 namespace
 {
-/** A mouse-down at a point of the panel as JUCE delivers it: to the component under the point,
-    then to the panel, which listens to all its nested children.
-*/
-juce::Component* pressAt (OrluneEditorComponent& panel, juce::Point<int> where)
-{
-    auto* target = panel.getComponentAt (where);
-
-    if (target == nullptr)
-        return nullptr;
-
-    const auto local = target->getLocalPoint (&panel, where).toFloat();
-    const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), local, juce::ModifierKeys::leftButtonModifier, juce::MouseInputSource::defaultPressure,
-                                  0.0f, 0.0f, 0.0f, 0.0f, target, target, juce::Time::getCurrentTime(), local, juce::Time::getCurrentTime(), 1, false);
-
-    if (target != &panel)
-        target->mouseDown (event);
-
-    panel.mouseDown (event);
-    return target;
-}
-
 void pump (int milliseconds = 60)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
@@ -291,22 +271,26 @@ TEST_F (EditorTest, BypassShowsTheOverlayAndClosesTheBrowser)
     EXPECT_TRUE (p.bypassButton.getToggleState());
 }
 
-// While bypassed, the overlay takes every click but BYPASS's, header included.
+// While bypassed, the overlay takes every click but BYPASS's, header included; the panel still
+// hears them.
 TEST_F (EditorTest, TheOverlayCoversEverythingButBypass)
 {
-    open();
+    openOnDesktop();
     auto& p = panel();
     set ("power", 0.0f);
 
     for (const auto* c : std::initializer_list<const juce::Component*>{ &p.logo, &p.presetCombo, &p.helpButton, &p.zoomButton, &p.graph, &p.mixKnob, &p.keyDropdown, &p.inputSlider })
         EXPECT_EQ (p.getComponentAt (c->getBounds().getCentre()), &p.bypassOverlay) << c->getName() << c->getBounds().toString();
 
-    EXPECT_EQ (p.getComponentAt (p.bypassButton.getBounds().getCentre()), &p.bypassButton);
-
-    p.keyDropdown.expanded = true;
-    pressAt (p, p.helpButton.getBounds().getCentre());
-    EXPECT_FALSE (p.keyDropdown.expanded) << "a click on the overlay still closes the choice list";
-    EXPECT_EQ (get ("help"), 0.0f);
+    for (const auto* c : std::initializer_list<const juce::Component*>{ &p.helpButton, &p.zoomButton, &p.presetCombo })
+    {
+        p.keyDropdown.expanded = true;
+        clickPanelAt (c->getBounds().getCentre());
+        EXPECT_FALSE (p.keyDropdown.expanded) << "a click on the overlay still closes the choice list";
+        EXPECT_EQ (get ("help"), 0.0f) << c->getBounds().toString();
+        EXPECT_EQ (get ("graphRange"), 0.0f) << c->getBounds().toString();
+        EXPECT_FALSE (p.presetWindow.isVisible()) << c->getBounds().toString();
+    }
 
     // The tint leaves the header band as it is.
     const auto image = renderComponent (p);
@@ -317,46 +301,111 @@ TEST_F (EditorTest, TheOverlayCoversEverythingButBypass)
     BypassComponent flat;
     flat.setSize (600, 40);
     EXPECT_EQ (countInkPixels (renderComponent (flat)), 0) << "below the header height it paints nothing";
+
+    clickPanelAt (p.bypassButton.getBounds().getCentre());
+    EXPECT_EQ (get ("power"), 1.0f) << "BYPASS still works";
+    EXPECT_FALSE (p.bypassOverlay.isVisible());
 }
 
-TEST_F (EditorTest, HeaderButtonsAboveTheClickCatcher)
+// Clicks reach the panel through its children, as JUCE delivers them to the panel's own listener.
+TEST_F (EditorTest, ClicksCloseTheChoiceListAndTheTipExceptOnTheList)
 {
-    open();
+    openOnDesktop();
     auto& p = panel();
-    p.windowCloser.setVisible (true);
-    p.presetWindow.setVisible (true);
+    const juce::Point<int> background (198, 330);
+    ASSERT_EQ (p.getComponentAt (background), &p) << "between the large knobs";
 
-    EXPECT_EQ (p.getComponentAt (p.helpButton.getBounds().getCentre()), &p.helpButton) << "help stays usable with the browser open";
-    EXPECT_EQ (p.getComponentAt (p.zoomButton.getBounds().getCentre()), &p.windowCloser);
-    EXPECT_EQ (p.getComponentAt (juce::Point<int> (560, 300)), &p.windowCloser) << "on the BOOST knob";
-    auto* inBrowser = p.getComponentAt (juce::Point<int> (300, 200));
-    EXPECT_TRUE (inBrowser == &p.presetWindow || p.presetWindow.isParentOf (inBrowser));
+    clickPanelAt (p.keyDropdown.getBounds().getCentre());
+    EXPECT_TRUE (p.keyDropdown.expanded) << "a click on the list is the list's own";
 
-    p.helpButton.triggerClick();
-    pump();
-    EXPECT_EQ (get ("help"), 1.0f);
-    EXPECT_TRUE (p.tooltipWindow.helpMode);
-    EXPECT_TRUE (p.presetWindow.isVisible());
-}
-
-TEST_F (EditorTest, ClicksCloseTheChoiceListExceptOnItself)
-{
-    open();
-    auto& p = panel();
-
-    for (const auto where : { p.mixKnob.getBounds().getCentre(), juce::Point<int> (300, 330), p.graph.getBounds().getCentre() })
+    for (const auto where : { p.mixKnob.getBounds().getCentre(), background, p.graph.getBounds().getCentre() })
     {
         p.keyDropdown.expanded = true;
-        pressAt (p, where);
+        p.tooltipWindow.displayTip (p.localPointToGlobal (where), "MIX : Shown.");
+        ASSERT_TRUE (p.tooltipWindow.isVisible());
+
+        clickPanelAt (where);
         EXPECT_FALSE (p.keyDropdown.expanded) << where.toString();
-        EXPECT_TRUE (p.tooltipWindow.suppressLastTip);
+        EXPECT_FALSE (p.tooltipWindow.isVisible()) << where.toString();
     }
 
-    p.keyDropdown.expanded = true;
-    p.keyDropdown.handleAsyncUpdate();
-    const auto onList = p.keyDropdown.getBounds().getCentre().withY (p.keyDropdown.getY() + 5);
-    EXPECT_EQ (pressAt (p, onList), &p.keyDropdown);
-    EXPECT_TRUE (p.keyDropdown.expanded || get ("key") == 0.0f) << "the list handles its own clicks";
+    set ("help", 1.0f);
+    ASSERT_EQ (p.tooltipWindow.getTipFor (p.mixKnob), p.mixKnob.getTooltip());
+    clickPanelAt (p.mixKnob.getBounds().getCentre());
+    EXPECT_EQ (p.tooltipWindow.getTipFor (p.mixKnob), juce::String()) << "the clicked control's tip stays away";
+    EXPECT_EQ (p.tooltipWindow.getTipFor (p.harmonicsKnob), p.harmonicsKnob.getTooltip());
+}
+
+//==============================================================================
+namespace
+{
+const juce::Point<int> onThePresetBar (300, 24), onTheSaveIcon (472, 24);
+} // namespace
+
+// The bar opens the browser with its click catcher; every way out closes what it must, and the
+// only parameter a click changes is that of a control above the catcher.
+TEST_F (EditorTest, EveryWayOutOfThePresetBrowserClosesWhatItMust)
+{
+    struct Case
+    {
+        const char* what;
+        juce::Point<int> click;
+        bool browserOpen, saveDialogShown;
+        juce::String changedParameter;
+    };
+
+    const Case cases[]{
+        { "the catcher over the zoom button", { 572, 24 }, false, false, {} },
+        { "the catcher over the BOOST knob", { 560, 300 }, false, false, {} },
+        { "the catcher over the SLOPE knob", { 371, 520 }, false, false, {} },
+        { "the browser's close icon", { 504, 24 }, false, false, {} },
+        { "the browser's save icon", onTheSaveIcon, false, true, {} },
+        { "BYPASS", { 300, 580 }, false, false, "power" },
+        { "the help button", { 540, 24 }, true, false, "help" },
+        { "inside the browser", { 300, 200 }, true, false, {} },
+    };
+    const juce::StringArray watched{ "power", "help", "graphRange", "mix", "slope" };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        create();
+        openOnDesktop();
+        auto& p = panel();
+        std::map<juce::String, float> before;
+
+        for (const auto& id : watched)
+            before[id] = get (id);
+
+        clickPanelAt (onThePresetBar);
+        ASSERT_TRUE (p.presetWindow.isVisible() && p.windowCloser.isVisible());
+
+        clickPanelAt (c.click);
+        EXPECT_EQ (p.presetWindow.isVisible(), c.browserOpen);
+        EXPECT_EQ (p.windowCloser.isVisible(), c.browserOpen);
+        EXPECT_EQ (p.saveScreen.isVisible(), c.saveDialogShown);
+
+        for (const auto& id : watched)
+            EXPECT_EQ (get (id) != before[id], id == c.changedParameter) << id;
+
+        close();
+    }
+}
+
+TEST_F (EditorTest, TheBrowsersSaveIconOpensTheSaveDialogOverEverything)
+{
+    openOnDesktop();
+    auto& p = panel();
+    clickPanelAt (onThePresetBar);
+    clickPanelAt (onTheSaveIcon);
+    ASSERT_TRUE (p.saveScreen.isVisible());
+
+    for (const auto* c : std::initializer_list<const juce::Component*>{ &p.logo, &p.presetCombo, &p.helpButton, &p.zoomButton, &p.mixKnob, &p.bypassButton })
+        EXPECT_EQ (p.getComponentAt (c->getBounds().getCentre()), &p.saveScreen) << c->getBounds().toString();
+
+    clickPanelAt (p.bypassButton.getBounds().getCentre());
+    EXPECT_EQ (get ("power"), 1.0f) << "BYPASS lies below the dialog";
+    EXPECT_FALSE (p.saveScreen.isVisible()) << "a click outside the dialog's panel cancels it";
 }
 
 TEST_F (EditorTest, ZoomSwitchesTheGraphRange)

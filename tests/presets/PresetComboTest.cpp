@@ -36,8 +36,6 @@ TEST_F (PresetBar, ClicksOpenTheBrowserWithTheCatcherAndTheCatcherClosesBoth)
 
     MouseDriver (bar).click ({ 10, 10 });
     ASSERT_TRUE (window.isVisible());
-    EXPECT_EQ (panel->getComponentAt (300, 20), &window) << "the open browser lies over the bar";
-    EXPECT_EQ (panel->getComponentAt (20, 580), &catcher) << "and the catcher over the rest of the panel";
 
     MouseDriver (catcher).click ({ 20, 580 });
     EXPECT_FALSE (window.isVisible());

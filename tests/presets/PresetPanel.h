@@ -26,7 +26,8 @@ public:
 
 /** The preset elements as the editor panel holds them: on a 600 x 600 panel carrying the given
     palette, the bar, the click catcher (hidden), the browser (hidden) and the save dialog
-    (hidden), in that z-order, at the editor's positions and wired the editor's way.
+    (hidden), in that z-order, at the editor's positions and wired the editor's way. The
+    editor panel's own z-order and wiring are tested on the panel itself (editor/).
 */
 class PresetPanel final : public juce::Component
 {

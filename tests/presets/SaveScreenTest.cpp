@@ -137,16 +137,6 @@ TEST_F (SaveDialog, AFailedSaveStaysOpenAndSaysSoUntilTheNameChanges)
     EXPECT_EQ (saver.names, juce::StringArray ({ "Deep Sub", "Deep Sub 2", "Deep Sub 2" }));
 }
 
-TEST_F (SaveDialog, TheBrowsersSaveIconOpensItOverEverything)
-{
-    openBrowser();
-    clickBrowserAt ({ 294, 16 });
-
-    EXPECT_TRUE (dialog().isVisible());
-    EXPECT_EQ (panel->getComponentAt (20, 20), &dialog());
-    EXPECT_EQ (panel->getComponentAt (300, 30), &dialog()) << "over the bar too";
-}
-
 TEST_F (SaveDialog, DimsThePanelAndDrawsFieldAndButtonsInThePalette)
 {
     dialog().setVisible (true);

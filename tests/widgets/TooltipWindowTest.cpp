@@ -70,6 +70,7 @@ TEST (TooltipWindow, HelpModeGate)
         { "help mode on", Step::knob, true, false, false, true },
         { "a click silences the last tip's control", Step::knob, true, true, false, false },
         { "another control still speaks", Step::other, true, false, false, true },
+        { "and still does at the window's next poll", Step::other, true, false, false, true },
         { "after another tip the first speaks again", Step::knob, true, false, false, true },
         { "a click while another control had the last tip", Step::other, true, true, false, true },
         { "a click does not silence the logo", Step::logo, true, true, false, true },
