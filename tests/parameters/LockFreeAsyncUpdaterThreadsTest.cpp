@@ -1,6 +1,7 @@
 // The lock-free update: triggers from other threads reach the message thread, many as one, and
 // the message thread itself updates at once.
 
+#include "parameters/ParameterTestRig.h"
 #include "support/AllocationCounter.h"
 #include "support/LockCounter.h"
 
@@ -23,15 +24,6 @@ struct CountingUpdater final : orlune::LockFreeAsyncUpdater
     std::atomic<int> updates{ 0 };
 };
 
-bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-    while (! done() && juce::Time::getMillisecondCounter() < end)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-
-    return done();
-}
 } // namespace
 
 TEST (LockFreeAsyncUpdaterThreads, TriggersFromAnotherThreadArriveAsOneUpdateOnTheMessageThread)
@@ -54,8 +46,9 @@ TEST (LockFreeAsyncUpdaterThreads, TriggersFromAnotherThreadArriveAsOneUpdateOnT
     EXPECT_EQ (updater.updates.load(), 0) << "nothing runs off the message thread";
     EXPECT_EQ (allocations, 0u);
     EXPECT_EQ (locks, 0u) << "safe on the audio thread";
-    ASSERT_TRUE (pumpUntil ([&]
-                            { return updater.updates.load() > 0; }));
+    ASSERT_TRUE (orlune::test::pumpUntil ([&]
+                                          { return updater.updates.load() > 0; },
+                                          5000));
     juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
     EXPECT_EQ (updater.updates.load(), 1);
 }

@@ -1,3 +1,4 @@
+#include "parameters/ParameterTestRig.h"
 #include "presets/GuardedAsyncCaller.h"
 
 #include <gtest/gtest.h>
@@ -6,14 +7,7 @@
 
 using orlune::GuardedAsyncCaller;
 
-namespace
-{
-void pumpUntil (juce::WaitableEvent& event)
-{
-    while (! event.wait (0))
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-}
-} // namespace
+using orlune::test::pumpUntil;
 
 TEST (GuardedAsyncCallerThreads, ATaskNeverRunsWhileAnotherThreadHoldsTheSharedLock)
 {
@@ -35,7 +29,7 @@ TEST (GuardedAsyncCallerThreads, ATaskNeverRunsWhileAnotherThreadHoldsTheSharedL
                  {
                      ranAfterRelease = released;
                      taskRan.signal(); });
-    pumpUntil (taskRan);
+    EXPECT_TRUE (pumpUntil ([&] { return taskRan.wait (0); }));
     host.join();
 
     EXPECT_TRUE (ranAfterRelease);
@@ -64,7 +58,7 @@ TEST (GuardedAsyncCallerThreads, CloseWaitsForARunningTaskAndNothingRunsAfterIt)
                           caller.bind ([&] { ++runsAfterClose; })();
                           closed.signal(); });
 
-    pumpUntil (closed);
+    EXPECT_TRUE (pumpUntil ([&] { return closed.wait (0); }));
     host.join();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
 
