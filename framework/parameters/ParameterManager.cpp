@@ -34,12 +34,13 @@ namespace
         return nullptr;
     }
 
-    /** True for a parameter's child whose value is there but no finite number. */
-    bool holdsUnreadableValue (const juce::ValueTree& child)
+    /** True for a host parameter's child whose value is there but no finite number. Hidden
+        children need no such check here: valueTreeRedirected reads them through the same reader.
+    */
+    bool holdsUnreadableHostValue (const juce::ValueTree& child)
     {
-        const auto* property = valuePropertyOf (child);
-
-        return property != nullptr && child.hasProperty (*property) && ! StateValueReader::read (child.getProperty (*property)).has_value();
+        return child.hasType (paramType) && child.hasProperty (paramValueProperty)
+            && ! StateValueReader::read (child.getProperty (paramValueProperty)).has_value();
     }
 
     /** The id that a parameter's child of the state tree names. */
@@ -542,7 +543,7 @@ void ParameterManager::replaceStateWith (const juce::ValueTree& tree)
 
 juce::ValueTree ParameterManager::withUnreadableValuesKept (const juce::ValueTree& tree) const
 {
-    if (std::none_of (tree.begin(), tree.end(), holdsUnreadableValue))
+    if (std::none_of (tree.begin(), tree.end(), holdsUnreadableHostValue))
         return tree;
 
     // A value that is no finite number counts as absent: the parameter keeps its present value,
@@ -556,13 +557,13 @@ juce::ValueTree ParameterManager::withUnreadableValuesKept (const juce::ValueTre
     {
         auto child = copy.getChild (i);
 
-        if (! holdsUnreadableValue (child))
+        if (! holdsUnreadableHostValue (child))
             continue;
 
         const auto record = params.find (parameterIdOf (child));
 
         if (record != params.end())
-            child.setProperty (*valuePropertyOf (child), (double) currentValue (*record), nullptr);
+            child.setProperty (paramValueProperty, (double) currentValue (*record), nullptr);
         else
             copy.removeChild (i, nullptr);
     }
